@@ -1,5 +1,6 @@
 #include "forms/about_box.h"
 
+#include <QEvent>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -7,7 +8,6 @@
 
 #include "forms/control_placement.h"
 #include "forms/fonts.h"
-#include "forms/windows.h"
 
 namespace forms {
 
@@ -15,11 +15,8 @@ namespace {
 constexpr int kLowerLineWidth = 155;  // up to the logo at 170
 }  // namespace
 
-const QString TAboutBox::kAuthorLine = QStringLiteral("Written by the Kalmex Bubbles team");
-const QString TAboutBox::kCzechAuthorLine = QStringLiteral("Napsal tym Kalmex Bubbles");
-
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | kCloseBoxOnly | Qt::WindowStaysOnTopHint) {
-  setWindowTitle(QStringLiteral("About"));
+TAboutBox::TAboutBox(GameCommands& game)
+    : QDialog(nullptr, Qt::Dialog | kCloseBoxOnly | Qt::WindowStaysOnTopHint), game_(game) {
   setFont(DialogFont());
   setFixedSize(298, 220);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -32,33 +29,51 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | kCloseBoxOn
   ProgramIcon = AddPicture(Panel1, QStringLiteral(":/bubble64.png"), {8, 8, 64, 64}, true);
   ProductName = AddLabel(Panel1, QString(), {88, 16, 161, 24});
   ProductName->setFont(ArialFont(21, true));
-  SetCaption(ProductName, QStringLiteral("Kalmex Bubbles"));
-  Version = AddLabel(Panel1, QStringLiteral("Version 1.01"), {88, 40, 59, 13});
-  AuthorLine = AddLabel(Panel1, kAuthorLine, {10, 80, 194, 13});
+  Version = AddLabel(Panel1, QString(), {88, 40, 59, 13});
+  AuthorLine = AddLabel(Panel1, QString(), {10, 80, 194, 13});
   Label1 = AddLabel(Panel1, QString(), {10, 95, 49, 13});
   Label1->setFont(DialogFont(11, true));
-  SetCaption(Label1, QStringLiteral("Contact:"));
-  Label2 = AddLabel(Panel1, QStringLiteral("Help > Game rules"), {65, 95, 106, 13});
-  Label3 = AddLabel(Panel1, QStringLiteral("Help > About"), {65, 110, 83, 13});
+  Label2 = AddLabel(Panel1, QString(), {65, 95, 106, 13});
+  Label3 = AddLabel(Panel1, QString(), {65, 110, 83, 13});
   // The two lower lines wrap within the room left of the logo; the dialog font is wider than
   // the one their places were measured for.
-  Comments = AddWrappingLabel(Panel1, QStringLiteral("This game is freeware"), {8, 134, kLowerLineWidth, 13});
-  Label4 = AddWrappingLabel(Panel1, QStringLiteral("Kalmex Bubbles team"), {8, 149, kLowerLineWidth, 13});
+  Comments = AddWrappingLabel(Panel1, QString(), {8, 134, kLowerLineWidth, 13});
+  Label4 = AddWrappingLabel(Panel1, QString(), {8, 149, kLowerLineWidth, 13});
   Image1 = AddPicture(Panel1, QStringLiteral(":/logo104x40.png"), {170, 120, 104, 40});
 
-  OKButton = AddButton(this, QStringLiteral("OK"), {111, 185, 75, 25});
+  OKButton = AddButton(this, QString(), {111, 185, 75, 25});
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+  RetranslateUi();
   CentreOnScreen(this);
+}
+
+// Each label takes the size of its text again, whatever the language.
+void TAboutBox::RetranslateUi() {
+  setWindowTitle(tr("About"));
+  SetCaption(ProductName, tr("Kalmex Bubbles"));
+  SetCaption(Version, tr("Version 1.01"));
+  SetCaption(AuthorLine, tr("Written by the Kalmex Bubbles team"));
+  SetCaption(Label1, tr("Contact:"));
+  SetCaption(Label2, tr("Help > Game rules"));
+  SetCaption(Label3, tr("Help > About"));
+  SetCaption(Comments, tr("This game is freeware"));
+  SetCaption(Label4, tr("Kalmex Bubbles team"));
+  OKButton->setText(tr("OK"));
+}
+
+void TAboutBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QDialog::changeEvent(event);
 }
 
 void TAboutBox::OKButtonClick() {
   hide();
-  SetMainEnabled(true);
+  game_.SetMainEnabled(true);
 }
 
 void TAboutBox::closeEvent(QCloseEvent* event) {
-  SetMainEnabled(true);
+  game_.SetMainEnabled(true);
   event->accept();
 }
 

@@ -2,6 +2,8 @@
 // TAboutBox: the About box with the program's name, version and a few fixed lines.
 #include <QDialog>
 
+#include "forms/game_commands.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -9,12 +11,9 @@ class QPushButton;
 namespace forms {
 
 class TAboutBox : public QDialog {
+  Q_OBJECT
  public:
-  // The author line in either language.
-  static const QString kAuthorLine;
-  static const QString kCzechAuthorLine;
-
-  explicit TAboutBox(QWidget* parent = nullptr);
+  explicit TAboutBox(GameCommands& game);
 
   void OKButtonClick();
 
@@ -34,6 +33,11 @@ class TAboutBox : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
   void reject() override;                        // Esc: the box has no cancel button
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void RetranslateUi();
+  GameCommands& game_;
 };
 
 }  // namespace forms

@@ -1,9 +1,7 @@
 #include "forms/artwork.h"
 
-#include <QFile>
 
 #include "forms/bitmap_image.h"
-#include "platform/jpeg.h"
 
 namespace forms {
 
@@ -20,12 +18,7 @@ engine::ImageLists LoadImageLists() {
 }
 
 QImage LoadBackground() {
-  QFile file(QStringLiteral(":/background.jpg"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray data = file.readAll();
-  const platform::Bitmap bitmap =
-      platform::DecodeJpeg(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size()));
-  return WrapBitmap(bitmap).copy();
+  return QImage(QStringLiteral(":/background.jpg")).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace forms

@@ -7,7 +7,7 @@
 namespace forms {
 
 engine::ImageLists LoadImageLists();
-// The background picture, decoded from its JPEG by libjpeg.
+// The background picture, decoded from its JPEG by Qt.
 QImage LoadBackground();
 
 }  // namespace forms

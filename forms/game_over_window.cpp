@@ -1,5 +1,6 @@
 #include "forms/game_over_window.h"
 
+#include <QEvent>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,6 @@
 #include "forms/control_placement.h"
 #include "forms/fonts.h"
 #include "forms/high_score_window.h"
-#include "forms/main_window.h"
-#include "forms/windows.h"
 
 namespace forms {
 
@@ -22,7 +21,6 @@ namespace {
 constexpr int kBubbleSize = 30;
 constexpr int kBlueFrame = 0;     // the whole Blue bubble of the colour-change list
 constexpr int kGreenFrame = 24;   // the whole Green bubble
-constexpr int kResultSlot = 10;   // the working slot of the score table
 constexpr int kNameLength = 20;
 // Client area of the sizeable window, whose outer size is 350 × 227 with the classic frame.
 constexpr int kClientWidth = 342;
@@ -34,11 +32,12 @@ void PlainMessage(const QString& text) {
 }
 }  // namespace
 
-TForm3::TForm3(QWidget* parent)
-    : QWidget(parent, Qt::Window | kNoBorderIcons | Qt::WindowStaysOnTopHint),
+TForm3::TForm3(GameCommands& game, TForm2& highScore)
+    : QWidget(nullptr, Qt::Window | kNoBorderIcons | Qt::WindowStaysOnTopHint),
       ShowMessage(PlainMessage),
+      game_(game),
+      highScore_(highScore),
       picture_(kBubbleSize, kBubbleSize, platform::clBtnFace) {
-  setWindowTitle(QStringLiteral("Game Over"));
   setFont(DialogFont());
   resize(kClientWidth, kClientHeight);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -51,63 +50,70 @@ TForm3::TForm3(QWidget* parent)
   SetCaption(Label2, Label2->text());
   Image1 = new QLabel(this);
   Image1->setGeometry(5, 70, kBubbleSize, kBubbleSize);
-  Label3 = AddLabel(this, QStringLiteral("Enter player name"), {5, 120, 85, 13});
+  Label3 = AddLabel(this, QString(), {5, 120, 85, 13});
   Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
   Edit1->setGeometry(5, 135, 331, 21);
   Edit1->setMaxLength(kNameLength);
-  Button1 = AddButton(this, QStringLiteral("&OK"), {135, 165, 75, 25});
+  Button1 = AddButton(this, QString(), {135, 165, 75, 25});
   Button1->setAutoDefault(false);
   // Reported here rather than in the event loop: an exception must not unwind through Qt.
   connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+  RetranslateUi();
   CentreOnScreen(this);
 }
 
-void TForm3::ShowWinner(int frame, const QString& name, const QString& message, std::uint8_t winner) {
+void TForm3::RetranslateUi() {
+  setWindowTitle(tr("Game Over"));
+  SetCaption(Label3, tr("Enter player name"));
+  Button1->setText(tr("&OK"));
+}
+
+void TForm3::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+void TForm3::ShowWinner(int frame, const QString& name, const QString& message) {
   Image1->setVisible(true);
-  Form1->Lists().ImageList1.Draw(picture_, 0, 0, frame);
+  game_.Lists().ImageList1.Draw(picture_, 0, 0, frame);
   Image1->setPixmap(QPixmap::fromImage(WrapBitmap(picture_)));
   Edit1->setEnabled(true);
   Edit1->setText(name);
   SetCaption(Label2, message);
-  Form1->Winner = winner;
 }
 
 void TForm3::ShowGameOver() {
-  SetCaption(Label1, QStringLiteral("Game Over"));
+  SetCaption(Label1, tr("Game Over"));
   Label1->move((width() - Label1->width()) / 2, Label1->y());
 
-  const engine::GameState& game = Form1->Game();
-  if (game.BlueCount > game.GreenCount)
-    ShowWinner(kBlueFrame, QStringLiteral("Player 1"), QStringLiteral("Blue is winner !!"), engine::kBlue);
-  if (game.GreenCount > game.BlueCount)
-    ShowWinner(kGreenFrame, QStringLiteral("Player 2"), QStringLiteral("Green is winner !!"), engine::kGreen);
+  const engine::GameState& game = game_.Game();
   if (game.GreenCount == game.BlueCount) {
-    // A draw keeps the name box's last text and the last winner.
+    // A draw keeps the name box's last text.
     Image1->setVisible(false);
     Edit1->setEnabled(false);
-    SetCaption(Label2, QStringLiteral("It's a draw !!"));
+    SetCaption(Label2, tr("It's a draw !!"));
+  } else if (game_.Winner() == engine::kBlue) {
+    ShowWinner(kBlueFrame, tr("Player 1"), tr("Blue is winner !!"));
+  } else {
+    ShowWinner(kGreenFrame, tr("Player 2"), tr("Green is winner !!"));
   }
-  SetMainEnabled(false);
+  game_.SetMainEnabled(false);
   show();
 }
 
 void TForm3::Button1Click() {
   if (Edit1->isEnabled() && Edit1->text().isEmpty()) {
-    ShowMessage(QStringLiteral("Enter your name !!!"));
+    ShowMessage(tr("Enter your name !!!"));
     return;
   }
-  const engine::GameState& game = Form1->Game();
-  if (Edit1->isEnabled())
-    engine::FillResult(Form1->ScoreTable[kResultSlot], Edit1->text().toStdString(), Form1->Winner, game.BlueCount,
-                       game.GreenCount, game.TotalCount);
   // After a draw the table is still sorted and written.
-  Form1->SaveScores();
+  game_.RecordResult(Edit1->isEnabled() ? std::optional(Edit1->text().toStdString()) : std::nullopt);
   hide();
-  Form2->show();
+  highScore_.show();
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
-  SetMainEnabled(true);
+  game_.SetMainEnabled(true);
   event->accept();
 }
 

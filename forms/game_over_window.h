@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "forms/game_commands.h"
 #include "platform/bitmap.h"
 
 class QLabel;
@@ -13,9 +14,13 @@ class QPushButton;
 
 namespace forms {
 
+class TForm2;
+
 class TForm3 : public QWidget {
+  Q_OBJECT
  public:
-  explicit TForm3(QWidget* parent = nullptr);
+  // After a result is stored, the high-score window shows the table.
+  TForm3(GameCommands& game, TForm2& highScore);
 
   // Fills the window in for the game that has just ended, disables the main window and shows
   // this one. The counts of the game must be fresh.
@@ -38,10 +43,14 @@ class TForm3 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
+  void changeEvent(QEvent* event) override;
 
  private:
-  void ShowWinner(int frame, const QString& name, const QString& message, std::uint8_t winner);
+  void ShowWinner(int frame, const QString& name, const QString& message);
+  void RetranslateUi();
 
+  GameCommands& game_;
+  TForm2& highScore_;
   platform::Bitmap picture_;
 };
 

@@ -1,5 +1,6 @@
 #include "forms/high_score_window.h"
 
+#include <QEvent>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPushButton>
@@ -9,8 +10,6 @@
 #include "engine/score_table.h"
 #include "forms/control_placement.h"
 #include "forms/fonts.h"
-#include "forms/main_window.h"
-#include "forms/windows.h"
 
 namespace forms {
 
@@ -19,9 +18,8 @@ constexpr int kColumnWidths[TForm2::kColumns] = {200, 64, 64};
 constexpr int kRowHeight = 18;
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | kNoBorderIcons | Qt::WindowStaysOnTopHint) {
-  setWindowTitle(QStringLiteral("High score"));
+TForm2::TForm2(GameCommands& game)
+    : QDialog(nullptr, Qt::Dialog | kNoBorderIcons | Qt::WindowStaysOnTopHint), game_(game) {
   setFont(DialogFont());
   setFixedSize(343, 253);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -48,10 +46,21 @@ TForm2::TForm2(QWidget* parent)
       StringGrid1->setItem(row, col, item);
     }
 
-  Button1 = AddButton(this, QStringLiteral("&OK"), {130, 225, 75, 25});
+  Button1 = AddButton(this, QString(), {130, 225, 75, 25});
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  RetranslateUi();
   CentreOnScreen(this);
+}
+
+void TForm2::RetranslateUi() {
+  setWindowTitle(tr("High score"));
+  Button1->setText(tr("&OK"));
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QDialog::changeEvent(event);
 }
 
 void TForm2::SetCell(int col, int row, const QString& text) { StringGrid1->item(row, col)->setText(text); }
@@ -59,12 +68,12 @@ void TForm2::SetCell(int col, int row, const QString& text) { StringGrid1->item(
 QString TForm2::Cell(int col, int row) const { return StringGrid1->item(row, col)->text(); }
 
 void TForm2::FormShow() {
-  SetCell(0, 0, QStringLiteral("Player name"));
-  SetCell(1, 0, QStringLiteral("Percents (%)"));
-  SetCell(2, 0, QStringLiteral("Score"));
+  SetCell(0, 0, tr("Player name"));
+  SetCell(1, 0, tr("Percents (%)"));
+  SetCell(2, 0, tr("Score"));
   // Slot 10 holds the lowest result after a sort and is never shown.
   for (int row = 1; row < kRows; ++row) {
-    const engine::TScoreRecord& record = Form1->ScoreTable[std::size_t(row - 1)];
+    const engine::TScoreRecord& record = game_.ScoreTable()[std::size_t(row - 1)];
     SetCell(0, row, QString::fromStdString(engine::DecodeName(record)));
     SetCell(1, row, QString::number(engine::DisplayedPercent(record)));
     SetCell(2, row, QString::number(engine::DisplayedScore(record)));
@@ -72,7 +81,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::Button1Click() {
-  SetMainEnabled(true);
+  game_.SetMainEnabled(true);
   hide();
 }
 
@@ -82,7 +91,7 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-  SetMainEnabled(true);
+  game_.SetMainEnabled(true);
   event->accept();
 }
 

@@ -2,17 +2,20 @@
 // TForm2: the high-score window, listing the ten best results of the score table.
 #include <QDialog>
 
+#include "forms/game_commands.h"
+
 class QPushButton;
 class QTableWidget;
 
 namespace forms {
 
 class TForm2 : public QDialog {
+  Q_OBJECT
  public:
   static constexpr int kRows = 11;  // the header and the ten places
   static constexpr int kColumns = 3;
 
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit TForm2(GameCommands& game);
 
   void FormShow();
   void Button1Click();
@@ -26,9 +29,12 @@ class TForm2 : public QDialog {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;  // FormClose
   void reject() override;                        // Esc: the window has no cancel button
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetCell(int col, int row, const QString& text);
+  void RetranslateUi();
+  GameCommands& game_;
 };
 
 }  // namespace forms

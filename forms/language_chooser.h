@@ -1,7 +1,11 @@
 #pragma once
 // TForm6: the language chooser, the first window of the program. Its two radio buttons are
-// the language setting for the whole run.
+// the language setting for the whole run: the language is never stored, the buttons are read
+// whenever a text depends on it. Confirming Czech installs the Czech translation, and every
+// window puts its captions into the new language.
+#include <QTranslator>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -10,13 +14,22 @@ class QRadioButton;
 namespace forms {
 
 class TForm6 : public QWidget {
+  Q_OBJECT
  public:
-  explicit TForm6(QWidget* parent = nullptr);
+  // showGame opens the game; exitGame asks the game to end (its close asks the user first).
+  TForm6(std::function<void()> showGame, std::function<void()> exitGame);
+  ~TForm6() override;
 
   // Leaves the chooser for the game, in Czech if that was chosen.
   void Button1Click();
   // Asks the main window to close; its close handler asks the user first.
   void Button2Click();
+
+  bool EnglishChecked() const;
+  bool CzechChecked() const;
+  // A text of the program in the language the buttons show now, whether or not it has been
+  // confirmed yet.
+  QString Translated(const char* context, const char* text) const;
 
   QLabel* Label1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;  // English
@@ -27,9 +40,12 @@ class TForm6 : public QWidget {
  protected:
   // The close box ends the program at once, without a question.
   void closeEvent(QCloseEvent* event) override;
-};
 
-// Gives the other windows their Czech captions. Texts not listed here stay English.
-void ApplyCzechCaptions();
+ private:
+  std::function<void()> showGame_;
+  std::function<void()> exitGame_;
+  QTranslator czech_;
+  bool czechInstalled_ = false;
+};
 
 }  // namespace forms

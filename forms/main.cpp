@@ -3,16 +3,14 @@
 #include "forms/application.h"
 #include "forms/fonts.h"
 #include "forms/language_chooser.h"
-#include "forms/windows.h"
+#include "forms/program_windows.h"
 
 int main(int argc, char** argv) {
   forms::KbApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(forms::DialogFont());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon_256.png")));
-  forms::CreateWindows();
-  forms::Form6->show();
-  const int result = QApplication::exec();
-  forms::DestroyWindows();
-  return result;
+  forms::ProgramWindows windows;
+  windows.Form6().show();
+  return QApplication::exec();
 }

@@ -1,9 +1,9 @@
 #include "forms/main_window.h"
 
+#include <QEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
@@ -15,6 +15,7 @@
 #include "engine/animation.h"
 #include "engine/geometry.h"
 #include "engine/play_plane.h"
+#include "engine/status.h"
 #include "forms/application.h"
 #include "forms/artwork.h"
 #include "forms/board_view.h"
@@ -23,7 +24,7 @@
 #include "forms/program_folder.h"
 #include "forms/status_bar_widget.h"
 #include "forms/turn_indicator_window.h"
-#include "forms/windows.h"
+#include "forms/language_chooser.h"
 #include "platform/binary_file.h"
 #include "platform/random.h"
 
@@ -31,10 +32,11 @@ namespace forms {
 
 namespace {
 constexpr int kBoardAreaHeight = TForm1::kClientHeight - 2 * StatusBarWidget::kHeight;  // 396
+const char* const kExitQuestion = QT_TRANSLATE_NOOP("forms::TForm1", "Do you want really leave the game ?");
+const char* const kExitTitle = QT_TRANSLATE_NOOP("forms::TForm1", "Warning !!");
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Kalmex Bubbles"));
+TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers) : chooser_(chooser), peers_(peers) {
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFont(DialogFont());
   lists_ = LoadImageLists();
@@ -43,6 +45,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   game_.display = {&picture_, &lists_, &statusBar1_, &statusBar2_, &indicator_, this};
   BuildMenu();
   BuildClient();
+  RetranslateUi();
 
   Timer1.setInterval(20);
   Timer1.setTimerType(Qt::PreciseTimer);
@@ -51,6 +54,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Timer3.setInterval(1000);
   connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  Timer3.setSingleShot(true);
   connect(&Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
   Timer2.start();
   FormCreate();
@@ -67,7 +71,7 @@ void TForm1::FormCreate() {
   platform::Randomize();
   QDir::setCurrent(ProgramFolder());
   LoadScores();
-  ComputerPlays = true;
+  computerPlays_ = true;
   game_.Plane = std::make_unique<engine::TPlayPlane>(game_, 7, 7);
   // Both timers start together, so that every fifth game step and a pulse share one wake-up.
   pacer_.Start();
@@ -75,30 +79,53 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BuildMenu() {
-  File1 = menuBar()->addMenu(QStringLiteral("File"));
-  Newgame1 = File1->addAction(QStringLiteral("New game"), this, &TForm1::Newgame1Click);
+  // The captions come from RetranslateUi.
+  File1 = menuBar()->addMenu(QString());
+  Newgame1 = File1->addAction(QString(), this, &TForm1::Newgame1Click);
   Newgame1->setShortcut(QKeySequence(Qt::Key_F2));
-  Savegame1 = File1->addAction(QStringLiteral("Save game"), this, [this] { Guarded([this] { Savegame1Click(); }); });
-  Loadgame1 = File1->addAction(QStringLiteral("Load game"), this, [this] { Guarded([this] { Loadgame1Click(); }); });
-  Highscore1 = File1->addAction(QStringLiteral("High score"), this, &TForm1::Highscore1Click);
+  Savegame1 = File1->addAction(QString(), this, [this] { Guarded([this] { Savegame1Click(); }); });
+  Loadgame1 = File1->addAction(QString(), this, [this] { Guarded([this] { Loadgame1Click(); }); });
+  Highscore1 = File1->addAction(QString(), this, &TForm1::Highscore1Click);
   Highscore1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   File1->addSeparator();
-  Exit1 = File1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
+  Exit1 = File1->addAction(QString(), this, &TForm1::Exit1Click);
   Exit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
 
-  Configuration1 = menuBar()->addMenu(QStringLiteral("Configuration"));
-  Largeplayerturn1 = Configuration1->addAction(QStringLiteral("Large player turn"));
+  Configuration1 = menuBar()->addMenu(QString());
+  Largeplayerturn1 = Configuration1->addAction(QString());
   Largeplayerturn1->setCheckable(true);
-  connect(Largeplayerturn1, &QAction::toggled, this, [](bool on) {
-    if (Form4) Form4->setVisible(on);
-  });
+  connect(Largeplayerturn1, &QAction::toggled, this, [this](bool on) { peers_.SetIndicatorVisible(on); });
 
-  Help1 = menuBar()->addMenu(QStringLiteral("Help"));
-  Gamerules1 = Help1->addAction(QStringLiteral("Game rules"), this, &TForm1::Gamerules1Click);
+  Help1 = menuBar()->addMenu(QString());
+  Gamerules1 = Help1->addAction(QString(), this, &TForm1::Gamerules1Click);
   Help1->addSeparator();
-  About1 = Help1->addAction(QStringLiteral("About"), this, &TForm1::About1Click);
+  About1 = Help1->addAction(QString(), this, &TForm1::About1Click);
   // Shortcuts work while the window is enabled, whether or not the menu is open.
   for (QAction* action : {Newgame1, Highscore1, Exit1}) action->setShortcutContext(Qt::WindowShortcut);
+}
+
+void TForm1::RetranslateUi() {
+  setWindowTitle(tr("Kalmex Bubbles"));
+  File1->setTitle(tr("File"));
+  Newgame1->setText(tr("New game"));
+  Savegame1->setText(tr("Save game"));
+  Loadgame1->setText(tr("Load game"));
+  Highscore1->setText(tr("High score"));
+  Exit1->setText(tr("Exit"));
+  Configuration1->setTitle(tr("Configuration"));
+  Largeplayerturn1->setText(tr("Large player turn"));
+  Help1->setTitle(tr("Help"));
+  Gamerules1->setText(tr("Game rules"));
+  About1->setText(tr("About"));
+  static const char* const captions[platform::StatusBarModel::kPanels] = {
+      QT_TR_NOOP("Blue"), QT_TR_NOOP("Green"), QT_TR_NOOP("Total"), QT_TR_NOOP("Round"), QT_TR_NOOP("Plane size")};
+  for (int panel = 0; panel < platform::StatusBarModel::kPanels; ++panel)
+    statusBar2_.SetPanelText(panel, tr(captions[panel]).toStdString());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QMainWindow::changeEvent(event);
 }
 
 void TForm1::BuildClient() {
@@ -116,17 +143,15 @@ void TForm1::BuildClient() {
   StatusBar2->setGeometry(0, kBoardAreaHeight, kClientWidth, StatusBarWidget::kHeight);
   StatusBar1 = new StatusBarWidget(statusBar1_, client);
   StatusBar1->setGeometry(0, kBoardAreaHeight + StatusBarWidget::kHeight, kClientWidth, StatusBarWidget::kHeight);
-  const char* captions[] = {"Blue", "Green", "Total", "Round", "Plane size"};
-  for (int i = 0; i < 5; ++i) statusBar2_.SetPanelText(i, captions[i]);
 }
 
 // The game loop.
 void TForm1::Timer1Timer() {
   if (!pacer_.CatchingUp()) tickLog_.Mark(!game_.AllIdle);
-  if (!game_.Plane || ComputerBusy) return;
+  if (!game_.Plane || computer_.Busy()) return;
   game_.Plane->Tick();
   Image2->ShowChanges(false);
-  if (game_.AllIdle && game_.Plane->FPlayer == engine::kGreen && ComputerPlays) ComputerMove();
+  if (game_.AllIdle && game_.Plane->FPlayer == engine::kGreen && computerPlays_) ComputerMove();
   pacer_.AfterStep();
 }
 
@@ -134,7 +159,7 @@ int TForm1::QuietSteps() const {
   if (!game_.Plane) return GameLoopPacer::kForever;
   // With Green to move the computer is asked at every step, and draws anew even when it
   // finds no move; its pause keeps the loop awake too.
-  if (ComputerBusy || (ComputerPlays && game_.Plane->FPlayer == engine::kGreen)) return 0;
+  if (computer_.Busy() || (computerPlays_ && game_.Plane->FPlayer == engine::kGreen)) return 0;
   if (!picture_.Dirty().Empty()) return 0;  // drawn by a click, to be shown by the next step
   static_assert(GameLoopPacer::kForever == engine::kForever);
   return engine::QuietSteps(game_);
@@ -142,13 +167,8 @@ int TForm1::QuietSteps() const {
 
 void TForm1::Timer2Timer() { engine::StartRandomPulse(game_); }
 
-void TForm1::Timer3Timer() {
-  PauseElapsed = true;
-  if (pauseLoop_) pauseLoop_->quit();
-}
-
 void TForm1::Image2MouseDown(int X, int Y) {
-  if (!game_.Plane || !game_.AllIdle || ComputerBusy) return;
+  if (!game_.Plane || !game_.AllIdle || computer_.Busy()) return;
   // While a button is held the board keeps the mouse, so a second button pressed after the
   // pointer left it arrives here from outside the picture, where no cell of the board lies.
   if (X < 0 || Y < 0 || X >= picture_.Width() || Y >= picture_.Height()) return;
@@ -158,31 +178,30 @@ void TForm1::Image2MouseDown(int X, int Y) {
 
 void TForm1::ComputerMove() {
   if (!game_.Plane) return;
-  ComputerBusy = true;
-  struct Done {
-    TForm1* form;
-    ~Done() { form->ComputerBusy = false; }
-  } done{this};
-
+  const std::uint64_t ticket = computer_.Begin();
   const auto choice = engine::ChooseComputerMove(game_);
-  if (!choice) return;
-  game_.Plane->Click(choice->From.X, choice->From.Y);
+  if (!choice) {
+    computer_.Abandon();
+    return;
+  }
+  ComputerChose(ticket, *choice);
+}
+
+void TForm1::ComputerChose(std::uint64_t ticket, const engine::ComputerChoice& choice) {
+  if (!game_.Plane || !computer_.Chosen(ticket, choice)) return;
+  game_.Plane->Click(choice.From.X, choice.From.Y);
   RepaintBoard();
-
-  // The selection stays on screen for a second. The pause waits for events without spinning;
-  // it ends when Timer3 fires or the window closes.
-  PauseElapsed = false;
+  // The selection stays on screen for a second; the game steps wait meanwhile.
   Timer3.start();
-  QEventLoop pause;
-  pauseLoop_ = &pause;
-  if (!PauseElapsed && !closing_) pause.exec();
-  pauseLoop_ = nullptr;
-  Timer3.stop();
+}
 
-  // The window may have closed (no board), or a new or loaded game may have replaced the
-  // position: the move goes on only while the computer's selection still stands, so that a
-  // stale click never lands on a freed board or selects a bubble of Blue's.
-  if (closing_ || !game_.Plane) return;
+// The end of the computer's pause.
+void TForm1::Timer3Timer() {
+  const auto choice = computer_.FinishPause();
+  // A new or loaded game may have replaced the position during the pause: the move goes on
+  // only while the computer's selection still stands, so that a stale click never selects a
+  // bubble of Blue's.
+  if (!choice || !game_.Plane) return;
   engine::TPlayPlane& board = *game_.Plane;
   if (!board.FSelected || board.FPlayer != engine::kGreen || board.FSelX != choice->From.X ||
       board.FSelY != choice->From.Y)
@@ -196,10 +215,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  const bool czech = CzechChecked() && !EnglishChecked();
-  const QString text = czech ? QStringLiteral("Skutecne chcete hru skoncit ?")
-                             : QStringLiteral("Do you want really leave the game ?");
-  const QString title = czech ? QStringLiteral("Pozor !!") : QStringLiteral("Warning !!");
+  // In the language the chooser shows now: the question may come before the language is
+  // confirmed, from the chooser's Exit button.
+  const QString text = chooser_.Translated("forms::TForm1", kExitQuestion);
+  const QString title = chooser_.Translated("forms::TForm1", kExitTitle);
   bool ok = false;
   if (AskExit) {
     ok = AskExit(text, title);
@@ -216,8 +235,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
   pacer_.Stop();
   Timer2.stop();
   Timer3.stop();
+  computer_.Abandon();
   game_.Plane.reset();
-  if (pauseLoop_) pauseLoop_->quit();
   event->accept();
   QCoreApplication::quit();
 }
@@ -232,23 +251,25 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::Exit1Click() { close(); }
 
+void TForm1::ShowSecondary(MainWindowPeers::Secondary which) { peers_.ShowSecondary(which); }
+
 void TForm1::Newgame1Click() {
   SetMainEnabled(false);
-  ShowSecondary(Secondary::NewGame);
+  ShowSecondary(MainWindowPeers::Secondary::NewGame);
 }
 
 void TForm1::Highscore1Click() {
   SetMainEnabled(false);
-  ShowSecondary(Secondary::HighScore);
+  ShowSecondary(MainWindowPeers::Secondary::HighScore);
 }
 
 void TForm1::Gamerules1Click() {
   SetMainEnabled(false);
-  ShowSecondary(Secondary::Rules);
+  ShowSecondary(MainWindowPeers::Secondary::Rules);
 }
 
 void TForm1::About1Click() {
-  ShowSecondary(Secondary::About);
+  ShowSecondary(MainWindowPeers::Secondary::About);
   SetMainEnabled(false);
 }
 
@@ -262,12 +283,33 @@ void TForm1::PlaceBoard(int width, int height) {
 
 void TForm1::RepaintBoard() { Image2->ShowChanges(true); }
 
-void TForm1::RepaintIndicator() {
-  if (Form4) Form4->RepaintPicture();
-}
+void TForm1::RepaintIndicator() { peers_.RepaintIndicator(); }
 
 void TForm1::ShowGameOver() {
-  ShowSecondary(Secondary::GameOver);
+  // A draw keeps the winner of the game before.
+  if (game_.BlueCount != game_.GreenCount) winner_ = game_.BlueCount > game_.GreenCount ? engine::kBlue : engine::kGreen;
+  ShowSecondary(MainWindowPeers::Secondary::GameOver);
+}
+
+void TForm1::DrawIndicator() {
+  if (game_.Plane) engine::DrawIndicator(game_, game_.Plane->FPlayer);
+}
+
+void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
+  computerPlays_ = computerPlaysGreen;
+  // A turn or a game end still pending from the old board must not run on the new one.
+  game_.TurnFinished = false;
+  game_.GameOverPending = false;
+  game_.Plane->Restart(columns, rows);
+  engine::ShowTurn(game_, engine::kBlue);
+}
+
+void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
+  constexpr std::size_t kResultSlot = 10;  // the working slot of the score table
+  if (winnerName)
+    engine::FillResult(scoreTable_[kResultSlot], *winnerName, winner_, game_.BlueCount, game_.GreenCount,
+                       game_.TotalCount);
+  SaveScores();
 }
 
 std::string TForm1::ScoreFilePath() const {
@@ -280,10 +322,10 @@ void TForm1::LoadScores() {
   // A damaged or unreadable table is reported, then the game goes on with the default table;
   // the file itself is kept aside before the first save would replace it.
   try {
-    ScoreTable = engine::LoadScoreTable(ScoreFilePath());
+    scoreTable_ = engine::LoadScoreTable(ScoreFilePath());
   } catch (const platform::EInOutError& error) {
     ReportException(error);
-    ScoreTable.fill(engine::DefaultScoreRecord());
+    scoreTable_.fill(engine::DefaultScoreRecord());
     scoreFileUnreadable_ = true;
   }
 }
@@ -292,7 +334,7 @@ void TForm1::SaveScores() {
   const std::string path = ScoreFilePath();
   if (scoreFileUnreadable_ && platform::EntryExists(path)) engine::KeepAside(path);
   scoreFileUnreadable_ = false;
-  engine::SaveScoreTable(ScoreTable, path);
+  engine::SaveScoreTable(scoreTable_, path);
 }
 
 }  // namespace forms

@@ -11,11 +11,12 @@
 #include "engine/board_host.h"
 #include "engine/game_state.h"
 #include "engine/score_table.h"
+#include "forms/computer_turn.h"
+#include "forms/game_commands.h"
 #include "forms/game_loop_pacer.h"
 #include "forms/tick_log.h"
 
 class QAction;
-class QEventLoop;
 class QMenu;
 class QWidget;
 
@@ -24,23 +25,37 @@ namespace forms {
 class BoardView;
 class StatusBarWidget;
 class BackgroundView;
+class TForm6;
 
-class TForm1 : public QMainWindow, public engine::BoardHost {
+// What the main window asks of the windows created after it. Until they exist, nothing
+// happens (the board is built and the first turn shown while the main window is created).
+class MainWindowPeers {
+ public:
+  enum class Secondary { NewGame, HighScore, Rules, About, GameOver };
+  virtual ~MainWindowPeers() = default;
+  virtual void ShowSecondary(Secondary which) = 0;  // the game-over window fills itself in first
+  virtual void SetIndicatorVisible(bool visible) = 0;
+  virtual void RepaintIndicator() = 0;
+};
+
+class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 434;
 
-  explicit TForm1(QWidget* parent = nullptr);
+  // The chooser tells the language of the exit question.
+  TForm1(const TForm6& chooser, MainWindowPeers& peers);
   ~TForm1() override;
 
   // Game state kept by the main window
   engine::GameState& Game() { return game_; }
-  engine::TScoreTable ScoreTable{};
-  std::uint8_t Winner = 0;     // the winner of the last decided game
-  bool ComputerPlays = false;  // Green is played by the computer
-  bool ComputerBusy = false;   // the computer is making its move, its pause included
-  bool PauseElapsed = false;
+  engine::TScoreTable& ScoreTable() { return scoreTable_; }
+  bool ComputerPlays() const { return computerPlays_; }
+  void SetComputerPlays(bool on) { computerPlays_ = on; }
+  // The computer is making its move: from its choice to its second click, pause included.
+  bool ComputerBusy() const { return computer_.Busy(); }
+  ComputerTurn& Computer() { return computer_; }
 
   // Handlers
   void Timer1Timer();
@@ -55,7 +70,11 @@ class TForm1 : public QMainWindow, public engine::BoardHost {
   void Largeplayerturn1Click();
   void Gamerules1Click();
   void About1Click();
+  // Starts Green's move: the choice, the selection shown, then the pause (see ComputerTurn).
   void ComputerMove();
+  // The computer's choice for the turn of `ticket` has come: the selection shows, the pause
+  // starts. A choice for a turn that was abandoned is dropped.
+  void ComputerChose(std::uint64_t ticket, const engine::ComputerChoice& choice);
   // How many of the coming steps of the game loop are sure to show nothing (counted from
   // the last step made; GameLoopPacer::kForever: none will); the game timer sleeps through them.
   int QuietSteps() const;
@@ -80,13 +99,24 @@ class TForm1 : public QMainWindow, public engine::BoardHost {
   // The exit question; tests may answer it. Returns true for OK.
   std::function<bool(const QString& text, const QString& title)> AskExit;
 
+  // GameCommands: what the other windows may do
+  const engine::GameState& Game() const override { return game_; }
+  const engine::TScoreTable& ScoreTable() const override { return scoreTable_; }
+  const engine::ImageLists& Lists() const override { return lists_; }
+  engine::Player Winner() const override { return winner_; }
+  const platform::Bitmap& IndicatorPicture() const override { return indicator_; }
+  void DrawIndicator() override;
+  void StartNewGame(int columns, int rows, bool computerPlaysGreen) override;
+  void RecordResult(const std::optional<std::string>& winnerName) override;
+  void SetMainEnabled(bool enabled) override { setEnabled(enabled); }
+
   // BoardHost
   void PlaceBoard(int width, int height) override;
   void RepaintBoard() override;
   void RepaintIndicator() override;
   void ShowGameOver() override;
 
-  // Controls reached by other windows (captions, tests)
+  // Controls
   QMenu* File1 = nullptr;
   QAction* Newgame1 = nullptr;
   QAction* Savegame1 = nullptr;
@@ -104,7 +134,6 @@ class TForm1 : public QMainWindow, public engine::BoardHost {
   StatusBarWidget* StatusBar2 = nullptr;  // the captions, coloured for the player to move
   platform::StatusBarModel& StatusBar1Model() { return statusBar1_; }
   platform::StatusBarModel& StatusBar2Model() { return statusBar2_; }
-  const engine::ImageLists& Lists() const { return lists_; }
   platform::Bitmap& IndicatorPicture() { return indicator_; }
   QTimer Timer1;  // the game loop, 20 ms (sleeps through steps that show nothing)
   QTimer Timer2;  // random pulses, 100 ms, on the same beats as Timer1
@@ -113,26 +142,33 @@ class TForm1 : public QMainWindow, public engine::BoardHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormCreate();
   void BuildMenu();
   void BuildClient();
+  void RetranslateUi();
   void LoadScores();
-  void FinishPause();
+  void ShowSecondary(MainWindowPeers::Secondary which);
 
+  const TForm6& chooser_;
+  MainWindowPeers& peers_;
   engine::GameState game_;
+  engine::TScoreTable scoreTable_{};
+  engine::Player winner_ = engine::kBlue;
+  bool computerPlays_ = false;  // Green is played by the computer
   engine::ImageLists lists_;
   platform::Bitmap picture_;    // the board picture
   platform::Bitmap indicator_;  // the turn indicator's picture
   platform::StatusBarModel statusBar1_;
   platform::StatusBarModel statusBar2_;
   BackgroundView* Image1 = nullptr;
-  QEventLoop* pauseLoop_ = nullptr;
   bool scoreFileUnreadable_ = false;
   bool closing_ = false;
   bool placed_ = false;
   TickLog tickLog_;
+  ComputerTurn computer_;
   GameLoopPacer pacer_{Timer1, [this] { Timer1Timer(); }, [this] { return QuietSteps(); },
                        [this] { return !game_.Plane || engine::BoardRests(game_); }};
 };

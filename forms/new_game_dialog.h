@@ -2,6 +2,8 @@
 // TOKBottomDlg: the new-game dialog, where the board size and Green's player are chosen.
 #include <QDialog>
 
+#include "forms/game_commands.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -12,8 +14,9 @@ namespace forms {
 class SpinEdit;
 
 class TOKBottomDlg : public QDialog {
+  Q_OBJECT
  public:
-  explicit TOKBottomDlg(QWidget* parent = nullptr);
+  explicit TOKBottomDlg(GameCommands& game);
 
   void OKBtnClick();
   void CancelBtnClick();
@@ -34,6 +37,11 @@ class TOKBottomDlg : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
   void reject() override;                        // Esc presses Cancel
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void RetranslateUi();
+  GameCommands& game_;
 };
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #include "forms/rules_window.h"
 
+#include <QEvent>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,7 +11,7 @@
 #include "forms/control_placement.h"
 #include "forms/fonts.h"
 #include "forms/program_folder.h"
-#include "forms/windows.h"
+#include "forms/language_chooser.h"
 #include "platform/binary_file.h"
 
 namespace forms {
@@ -34,8 +35,8 @@ QString DecodeRulesText(const std::string& bytes) {
   return text;
 }
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | kNoBorderIcons) {
-  setWindowTitle(QStringLiteral("Game rules"));
+TForm5::TForm5(GameCommands& game, const TForm6& chooser)
+    : QWidget(nullptr, Qt::Window | kNoBorderIcons), game_(game), chooser_(chooser) {
   setFont(DialogFont());
   resize(kClientWidth, kClientHeight);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -47,9 +48,20 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | kNoBorderIcons) {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Button1 = AddButton(this, QStringLiteral("&OK"), {145, 345, 75, 25});
+  Button1 = AddButton(this, QString(), {145, 345, 75, 25});
   connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+  RetranslateUi();
   CentreOnScreen(this);
+}
+
+void TForm5::RetranslateUi() {
+  setWindowTitle(tr("Game rules"));
+  Button1->setText(tr("&OK"));
+}
+
+void TForm5::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
 }
 
 void TForm5::LoadMemo(const QString& fileName) {
@@ -58,15 +70,15 @@ void TForm5::LoadMemo(const QString& fileName) {
 
 void TForm5::FormShow() {
   Memo1->clear();
-  if (EnglishChecked()) {
+  if (chooser_.EnglishChecked()) {
     LoadMemo(QStringLiteral("rules_en.txt"));
     return;
   }
-  if (CzechChecked()) LoadMemo(QStringLiteral("rules_cz.txt"));
+  if (chooser_.CzechChecked()) LoadMemo(QStringLiteral("rules_cz.txt"));
 }
 
 void TForm5::Button1Click() {
-  SetMainEnabled(true);
+  game_.SetMainEnabled(true);
   hide();
 }
 
@@ -76,7 +88,7 @@ void TForm5::showEvent(QShowEvent* event) {
 }
 
 void TForm5::closeEvent(QCloseEvent* event) {
-  SetMainEnabled(true);
+  game_.SetMainEnabled(true);
   event->accept();
 }
 

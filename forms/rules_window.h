@@ -3,14 +3,20 @@
 #include <QWidget>
 #include <string>
 
+#include "forms/game_commands.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
 namespace forms {
 
+class TForm6;
+
 class TForm5 : public QWidget {
+  Q_OBJECT
  public:
-  explicit TForm5(QWidget* parent = nullptr);
+  // The chooser tells which rules file to show.
+  TForm5(GameCommands& game, const TForm6& chooser);
 
   // Reloads the memo from the rules file of the chosen language. The memo is cleared first,
   // so a file that can't be read (EInOutError) leaves it empty.
@@ -24,8 +30,12 @@ class TForm5 : public QWidget {
   // A failed load is reported and the window still comes up.
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;  // FormClose
+  void changeEvent(QEvent* event) override;
 
  private:
+  void RetranslateUi();
+  GameCommands& game_;
+  const TForm6& chooser_;
   void LoadMemo(const QString& fileName);
 };
 

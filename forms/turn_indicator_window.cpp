@@ -1,13 +1,10 @@
 #include "forms/turn_indicator_window.h"
 
+#include <QEvent>
 #include <QPainter>
 
-#include "engine/play_plane.h"
-#include "engine/status.h"
 #include "forms/bitmap_image.h"
 #include "forms/control_placement.h"
-#include "forms/main_window.h"
-#include "forms/windows.h"
 
 namespace forms {
 
@@ -27,12 +24,20 @@ class IndicatorImage : public QWidget {
 };
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
-  setWindowTitle(QStringLiteral("Turn now"));
+TForm4::TForm4(GameCommands& game)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      game_(game) {
   setFixedSize(104, 64);
-  Image1 = new IndicatorImage(Form1->IndicatorPicture(), this);
+  Image1 = new IndicatorImage(game_.IndicatorPicture(), this);
   Image1->setGeometry(20, 0, 64, 64);
+  RetranslateUi();
+}
+
+void TForm4::RetranslateUi() { setWindowTitle(tr("Turn now")); }
+
+void TForm4::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
 }
 
 void TForm4::RepaintPicture() { Image1->repaint(); }
@@ -43,8 +48,7 @@ void TForm4::showEvent(QShowEvent* event) {
     placed_ = true;
     CentreOnScreen(this);
   }
-  engine::GameState& game = Form1->Game();
-  if (game.Plane) engine::DrawIndicator(game, game.Plane->FPlayer);
+  game_.DrawIndicator();
 }
 
 }  // namespace forms

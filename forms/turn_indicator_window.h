@@ -2,13 +2,14 @@
 // TForm4: the small always-on-top window with the large bubble of the player to move.
 #include <QWidget>
 
-#include "platform/bitmap.h"
+#include "forms/game_commands.h"
 
 namespace forms {
 
 class TForm4 : public QWidget {
+  Q_OBJECT
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  explicit TForm4(GameCommands& game);
 
   // Image1 shows the picture last drawn into the indicator bitmap.
   QWidget* Image1 = nullptr;
@@ -16,8 +17,11 @@ class TForm4 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;  // FormShow
+  void changeEvent(QEvent* event) override;
 
  private:
+  void RetranslateUi();
+  GameCommands& game_;
   bool placed_ = false;
 };
 

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs (only those missing), then configures and builds.
-# Usage: scripts/setup.sh [build-dir] [extra cmake args...]
+# Installs the Debian packages the game needs (only those missing), then configures and builds
+# one of the configurations of CMakePresets.json (default: build/, the game and its tests).
+# Usage: scripts/setup.sh [preset] [extra cmake args...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$here/build}"
+preset="${1:-default}"
 shift || true
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   dpkg-dev desktop-file-utils
   clang libclang-rt-14-dev
@@ -28,5 +29,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_WERROR=ON "$@"
-cmake --build "$build" -j "$(nproc)"
+cd "$here"
+cmake --preset "$preset" "$@"
+cmake --build --preset "$preset" -j "$(nproc)"

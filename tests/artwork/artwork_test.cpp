@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/color.h"
@@ -127,6 +128,24 @@ TEST(Artwork, OtherPicturesHaveTheirSizes) {
     const QImage image = Load(QString::fromLatin1(c.file));
     EXPECT_EQ(image.size(), QSize(c.width, c.height));
   }
+}
+
+// The background as the main window decodes it, through Qt's JPEG support. The checksum is that
+// of the pixels libjpeg gives with its default decoding (the program decoded the picture itself
+// that way before): any other decoding, or none at all, changes what the window shows.
+TEST(Artwork, TheBackgroundDecodesToTheSamePixelsAsLibjpegsDefaults) {
+  const QImage image = QImage(QStringLiteral(":/background.jpg")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), QSize(640, 480));
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over red, green, blue of every pixel
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      for (int channel : {qRed(p), qGreen(p), qBlue(p)}) {
+        hash ^= std::uint64_t(channel);
+        hash *= 1099511628211ull;
+      }
+    }
+  EXPECT_EQ(hash, 0xa2ab4788923ac054ull);
 }
 
 // The pictures drawn transparent: see-through at the corner, yet with a solid picture on them.

@@ -8,7 +8,6 @@
 #include "forms/board_view.h"
 #include "window_fixture.h"
 
-using forms::Form1;
 
 namespace {
 class ComputerMoveTest : public WindowsTest {
@@ -20,10 +19,17 @@ class ComputerMoveTest : public WindowsTest {
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
     ASSERT_EQ(Form1->Game().Plane->FPlayer, engine::kGreen);
   }
-  // Runs the game loop until the computer has moved (its pause runs inside one of the ticks).
+  // Runs the game loop until the computer's move is over: its pause is a second of events.
   void RunUntilBlueToMove() {
-    for (int i = 0; i < 40 && Form1->Game().Plane && Form1->Game().Plane->FPlayer == engine::kGreen; ++i)
+    QElapsedTimer clock;
+    clock.start();
+    const auto computerToMove = [] {
+      return Form1->ComputerBusy() || Form1->Game().Plane->FPlayer == engine::kGreen;
+    };
+    while (Form1->Game().Plane && computerToMove() && clock.elapsed() < 5000) {
       Form1->Timer1Timer();
+      QTest::qWait(10);
+    }
   }
 };
 }  // namespace
@@ -34,7 +40,7 @@ TEST_F(ComputerMoveTest, TheSelectionStaysForASecondWhileTheBoardStandsStill) {
   QTimer::singleShot(300, [&] {
     checked = true;
     auto& board = *Form1->Game().Plane;
-    EXPECT_TRUE(Form1->ComputerBusy);
+    EXPECT_TRUE(Form1->ComputerBusy());
     EXPECT_TRUE(Form1->Timer3.isActive());
     ASSERT_TRUE(board.FSelected);
     EXPECT_EQ(board.BubbleAt(board.FSelX, board.FSelY)->FOwner, engine::kGreen);
@@ -57,7 +63,7 @@ TEST_F(ComputerMoveTest, TheSelectionStaysForASecondWhileTheBoardStandsStill) {
   auto& board = *Form1->Game().Plane;
   EXPECT_EQ(board.FPlayer, engine::kBlue);
   EXPECT_FALSE(board.FSelected);
-  EXPECT_FALSE(Form1->ComputerBusy);
+  EXPECT_FALSE(Form1->ComputerBusy());
   EXPECT_FALSE(Form1->Timer3.isActive());
   EXPECT_TRUE(Form1->Game().TurnFinished);
 }
@@ -74,7 +80,7 @@ TEST_F(ComputerMoveTest, ClosingTheWindowDuringThePauseAbandonsTheMove) {
   // reached the freed board.
   EXPECT_LT(clock.elapsed(), 900);
   EXPECT_EQ(Form1->Game().Plane, nullptr);
-  EXPECT_FALSE(Form1->ComputerBusy);
+  EXPECT_FALSE(Form1->ComputerBusy());
   EXPECT_FALSE(Form1->Timer3.isActive());
   EXPECT_EQ(exitQuestions.size(), 1);
 }
@@ -99,5 +105,30 @@ TEST_F(ComputerMoveTest, ANewGameDuringThePauseAbandonsTheComputersMove) {
   EXPECT_EQ(board->FPlayer, engine::kBlue);
   EXPECT_FALSE(board->FSelected);  // the stale click selected nothing of Blue's
   EXPECT_FALSE(Form1->Game().TurnFinished);
-  EXPECT_FALSE(Form1->ComputerBusy);
+  EXPECT_FALSE(Form1->ComputerBusy());
+}
+
+TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
+  BlueMoves();
+  forms::ComputerTurn& turn = Form1->Computer();
+  // A turn abandoned before its choice came, as a close or a new game abandons it.
+  const std::uint64_t stale = turn.Begin();
+  turn.Abandon();
+  const engine::ComputerChoice choice{{6, 6}, {5, 5}};
+  Form1->ComputerChose(stale, choice);
+  EXPECT_FALSE(Form1->ComputerBusy());
+  EXPECT_FALSE(Form1->Timer3.isActive());
+  EXPECT_FALSE(Form1->Game().Plane->FSelected);
+
+  // A later turn takes its own choice once, and no other.
+  const std::uint64_t current = turn.Begin();
+  EXPECT_FALSE(turn.Chosen(stale, choice));
+  EXPECT_TRUE(turn.Chosen(current, choice));
+  EXPECT_FALSE(turn.Chosen(current, choice));
+  EXPECT_EQ(turn.Current(), forms::ComputerTurn::Stage::Pausing);
+  const auto finished = turn.FinishPause();
+  ASSERT_TRUE(finished.has_value());
+  EXPECT_EQ(finished->Target, (engine::Cell{5, 5}));
+  EXPECT_FALSE(turn.FinishPause().has_value());
+  EXPECT_FALSE(turn.Busy());
 }

@@ -19,9 +19,6 @@
 
 using files_testing::FaultPoint;
 using files_testing::FaultPointsOf;
-using forms::Form1;
-using forms::Form2;
-using forms::Form3;
 
 namespace {
 
@@ -29,7 +26,7 @@ class FileFaultsTest : public WindowsTest {
  protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    Form1->ComputerPlays = false;
+    Form1->SetComputerPlays(false);
     Form1->AskSaveFileName = [this] { return chosen; };
     Form1->AskOpenFileName = [this] { return chosen; };
     Form1->ShowIncorrectFile = [] { ADD_FAILURE() << "a readable saved game was refused"; };
@@ -140,7 +137,7 @@ TEST_F(FileFaultsTest, AScoreWriteThatFailsAnywhereIsReportedTheWindowStaysAndTh
   ASSERT_TRUE(Form2->isVisible());
   QTest::mouseClick(Form2->Button1, Qt::LeftButton);
   ASSERT_NO_FATAL_FAILURE(Write(score, earlier));
-  Form1->ScoreTable = engine::LoadScoreTable(score);
+  Form1->ScoreTable() = engine::LoadScoreTable(score);
 
   for (const FaultPoint& point : points) {
     SCOPED_TRACE(point.Name());
@@ -164,11 +161,11 @@ TEST_F(FileFaultsTest, AnUnreadableScoreFileIsNeverLostWhateverFails) {
   const std::string score = Form1->ScoreFilePath();
   // The program starts with the damaged file; the first stored result sets it aside.
   const auto restart = [&] {
-    forms::DestroyWindows();
+    EndProgram();
     for (const QString& name : Names()) QFile::remove(folder.filePath(name));
     ASSERT_NO_FATAL_FAILURE(Write(score, damaged));
     reported.clear();
-    forms::CreateWindows();
+    StartProgram();
     Form3->ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
     ASSERT_EQ(reported, QStringList{"Read beyond end of file"});  // at start
     reported.clear();

@@ -5,7 +5,6 @@
 #include "engine/saved_game.h"
 #include "window_fixture.h"
 
-using forms::Form1;
 
 namespace {
 class FilesTest : public WindowsTest {
@@ -22,9 +21,9 @@ class FilesTest : public WindowsTest {
   }
   // Starts the program again with the files now in its folder.
   void Restart() {
-    forms::DestroyWindows();
-    forms::CreateWindows();
-    Form1->AskExit = [](const QString&, const QString&) { return false; };
+    EndProgram();
+    exitAnswer = false;
+    StartProgram();
   }
   void GrowIn() {
     for (int i = 0; i < 20; ++i) Form1->Timer1Timer();
@@ -57,7 +56,7 @@ TEST_F(FilesTest, ADamagedScoreFileIsReportedKeptAsideAndTheGameStillRuns) {
 }
 
 TEST_F(FilesTest, ASavedGameLoadsBackWithItsPlayerAndRound) {
-  Form1->ComputerPlays = false;
+  Form1->SetComputerPlays(false);
   GrowIn();
   Form1->Game().Plane->Click(0, 0);
   Form1->Game().Plane->Click(1, 1);
@@ -78,7 +77,7 @@ TEST_F(FilesTest, ASavedGameLoadsBackWithItsPlayerAndRound) {
   ASSERT_NE(board.BubbleAt(1, 1), nullptr);
   EXPECT_EQ(board.BubbleAt(1, 1)->FOwner, engine::kBlue);
   EXPECT_EQ(Form1->StatusBar2Model().Color(), platform::clGreenToMove);
-  EXPECT_FALSE(Form1->ComputerPlays);  // not stored in the file
+  EXPECT_FALSE(Form1->ComputerPlays());  // not stored in the file
   EXPECT_TRUE(reported.isEmpty());
 }
 

@@ -11,7 +11,6 @@
 #include "forms/board_view.h"
 #include "window_fixture.h"
 
-using forms::Form1;
 using namespace std::chrono_literals;
 
 namespace {
@@ -75,7 +74,7 @@ TEST_F(GameLoopTest, SleepsOnceTheBoardRestsAndAClickWakesItToShowTheSelection) 
   EXPECT_TRUE(Form1->Game().display.image->Dirty().Empty());
   // The move wakes it too, and it sleeps again only after the turn has passed.
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
-  Form1->ComputerPlays = false;
+  Form1->SetComputerPlays(false);
   ASSERT_TRUE(RunUntil(Asleep, 3000));
   EXPECT_EQ(Board().FPlayer, engine::kGreen);
   EXPECT_EQ(Board().BubbleAt(1, 1)->FState, engine::asIdle);
@@ -112,7 +111,7 @@ TEST_F(GameLoopTest, AnEventFindsTheQuietStepsMadeButNotTheNextOneThatShowsSomet
 
 TEST_F(GameLoopTest, NoStepIsQuietWhileTheComputerIsToMoveOrSomethingWaitsToBeShown) {
   ASSERT_TRUE(RunUntil(Asleep, 3000));
-  Form1->ComputerPlays = true;
+  Form1->SetComputerPlays(true);
   struct Case {
     const char* name;
     std::function<void()> change, undo;
@@ -125,9 +124,9 @@ TEST_F(GameLoopTest, NoStepIsQuietWhileTheComputerIsToMoveOrSomethingWaitsToBeSh
       {"Green to move, played by the computer", [] { Board().FPlayer = engine::kGreen; },
        [] { Board().FPlayer = engine::kBlue; }, 0},
       {"Green to move, played by a person",
-       [] { Board().FPlayer = engine::kGreen, Form1->ComputerPlays = false; },
-       [] { Board().FPlayer = engine::kBlue, Form1->ComputerPlays = true; }, allQuiet},
-      {"the computer's pause", [] { Form1->ComputerBusy = true; }, [] { Form1->ComputerBusy = false; }, 0},
+       [] { Board().FPlayer = engine::kGreen, Form1->SetComputerPlays(false); },
+       [] { Board().FPlayer = engine::kBlue, Form1->SetComputerPlays(true); }, allQuiet},
+      {"the computer's pause", [] { Form1->Computer().Begin(); }, [] { Form1->Computer().Abandon(); }, 0},
       {"a pulse just started", [] { Board().BubbleAt(0, 0)->StartPulse(); }, [] { Board().BubbleAt(0, 0)->Settle(); }, 1},
       {"an end of turn pending", [&] { game.TurnFinished = true; }, [&] { game.TurnFinished = false; }, 0},
       {"something drawn", [&] { game.display.image->MarkDirty({0, 0, 1, 1}); }, [&] { game.display.image->TakeDirty(); },

@@ -8,7 +8,6 @@
 #include "forms/turn_indicator_window.h"
 #include "window_fixture.h"
 
-using forms::Form1;
 
 namespace {
 class MainWindowTest : public WindowsTest {};
@@ -60,7 +59,7 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts) {
 }
 
 TEST_F(MainWindowTest, APressWithAnyButtonReachesTheBoardAsACell) {
-  Form1->ComputerPlays = false;
+  Form1->SetComputerPlays(false);
   GrowIn(*this);
   auto& board = *Form1->Game().Plane;
   // Pixel 31 still belongs to column 0; 32 is column 1.
@@ -75,7 +74,7 @@ TEST_F(MainWindowTest, APressWithAnyButtonReachesTheBoardAsACell) {
 }
 
 TEST_F(MainWindowTest, PressesDuringAnimationsAreIgnored) {
-  Form1->ComputerPlays = false;
+  Form1->SetComputerPlays(false);
   Form1->Timer1Timer();  // the starting bubbles are still growing
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_FALSE(Form1->Game().Plane->FSelected);
@@ -84,7 +83,7 @@ TEST_F(MainWindowTest, PressesDuringAnimationsAreIgnored) {
 TEST_F(MainWindowTest, APressRightAfterAMoveWaitsForTheBoardToRestAgain) {
   // A press between a move and the next tick used to pass: Green could select the bubble that
   // Blue's new bubble was about to capture, and then move Blue's bubble from it.
-  Form1->ComputerPlays = false;
+  Form1->SetComputerPlays(false);
   Form1->Game().Plane->Restart(3, 3);  // Blue (0, 0) and (2, 2), Green (2, 0) and (0, 2)
   GrowIn(*this);
   auto& board = *Form1->Game().Plane;
@@ -104,7 +103,7 @@ TEST_F(MainWindowTest, APressRightAfterAMoveWaitsForTheBoardToRestAgain) {
 TEST_F(MainWindowTest, PressesOutsideThePictureAreIgnored) {
   // A held button keeps the mouse on the board, so a press can arrive from outside it; one
   // past the right edge used to become a move to a column beyond the board.
-  Form1->ComputerPlays = false;
+  Form1->SetComputerPlays(false);
   GrowIn(*this);
   auto& board = *Form1->Game().Plane;
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(200, 200));  // (6, 6)
@@ -154,11 +153,11 @@ TEST_F(MainWindowTest, TheGameLoopRunsFromCreation) {
   EXPECT_TRUE(Form1->Timer2.isActive());
   EXPECT_EQ(Form1->Timer2.interval(), 100);
   EXPECT_FALSE(Form1->Timer3.isActive());
-  EXPECT_TRUE(Form1->ComputerPlays);
+  EXPECT_TRUE(Form1->ComputerPlays());
 }
 
 TEST_F(MainWindowTest, LargePlayerTurnShowsAndHidesTheIndicatorWithoutDisablingAnything) {
-  QWidget* indicator = forms::Form4;
+  QWidget* indicator = Form4;
   Form1->Largeplayerturn1Click();
   EXPECT_TRUE(Form1->Largeplayerturn1->isChecked());
   EXPECT_TRUE(indicator->isVisible());
@@ -170,7 +169,7 @@ TEST_F(MainWindowTest, LargePlayerTurnShowsAndHidesTheIndicatorWithoutDisablingA
 }
 
 TEST_F(MainWindowTest, TheIndicatorShownLateShowsThePlayerToMove) {
-  Form1->ComputerPlays = false;
+  Form1->SetComputerPlays(false);
   GrowIn(*this);
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));

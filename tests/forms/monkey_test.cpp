@@ -30,7 +30,6 @@
 #include "tests/engine/random_clicks.h"
 #include "window_fixture.h"
 
-using forms::Form1;
 
 namespace {
 
@@ -43,13 +42,13 @@ class MonkeyTest : public WindowsTest {
  protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    // The computer's pause is shortened to keep thousands of steps quick; its nested event
-    // loop still runs.
+    // The computer's pause is shortened to keep thousands of steps quick; the steps go on
+    // during it, as a user's would.
     Form1->Timer3.setInterval(1);
     Form1->Timer1.stop();  // the monkey ticks by hand
     Form1->Timer2.stop();
     Form1->ShowIncorrectFile = [this] { ++refusals; };
-    forms::Form3->ShowMessage = [this](const QString& text) { notes.append(text); };
+    Form3->ShowMessage = [this](const QString& text) { notes.append(text); };
     Form1->AskSaveFileName = [this] { return saveName; };
     Form1->AskOpenFileName = [this] {
       if (deleteBeforeOpen) QFile::remove(QString::fromStdString(openName));  // gone since the dialog
@@ -116,7 +115,7 @@ class MonkeyTest : public WindowsTest {
     const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_H, Qt::Key_X, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space,
                             Qt::Key_Tab, Qt::Key_A, Qt::Key_Up, Qt::Key_Down};
     const Qt::KeyboardModifier mods[] = {Qt::NoModifier, Qt::ControlModifier, Qt::AltModifier};
-    QWidget* targets[] = {Form1, forms::OKBottomDlg, forms::Form2, forms::Form3, forms::Form5, forms::AboutBox};
+    QWidget* targets[] = {Form1, OKBottomDlg, Form2, Form3, Form5, AboutBox};
     QWidget* target = targets[Pick(6)];
     if (!target->isVisible()) target = Form1;
     QTest::keyClick(target, keys[Pick(10)], mods[Pick(3)]);
@@ -164,17 +163,17 @@ class MonkeyTest : public WindowsTest {
 
   // An answer to whichever secondary window is up, if any.
   void AnswerWindow() {
-    if (forms::Form3->isVisible()) {
-      if (OneIn(3)) forms::Form3->Edit1->clear();
-      else if (OneIn(2)) forms::Form3->Edit1->setText(QString::fromUtf8(OneIn(2) ? "Kůň" : "Eva"));
+    if (Form3->isVisible()) {
+      if (OneIn(3)) Form3->Edit1->clear();
+      else if (OneIn(2)) Form3->Edit1->setText(QString::fromUtf8(OneIn(2) ? "Kůň" : "Eva"));
       fileStep = true;  // the score file is written
       MaybeFail();
-      if (OneIn(6)) forms::Form3->close();
-      else QTest::mouseClick(forms::Form3->Button1, Qt::LeftButton);
+      if (OneIn(6)) Form3->close();
+      else QTest::mouseClick(Form3->Button1, Qt::LeftButton);
       return;
     }
-    if (forms::OKBottomDlg->isVisible()) {
-      auto* d = forms::OKBottomDlg;
+    if (OKBottomDlg->isVisible()) {
+      forms::TOKBottomDlg* d = OKBottomDlg;
       const bool small = OneIn(2);  // small boards end sooner
       d->SpinEdit1->setValue(small ? 5 : 5 + Pick(15));
       d->SpinEdit2->setValue(small ? 5 : 5 + Pick(8));
@@ -184,19 +183,19 @@ class MonkeyTest : public WindowsTest {
       else QTest::mouseClick(buttons[Pick(3)], Qt::LeftButton);
       return;
     }
-    if (forms::Form2->isVisible()) {
-      if (OneIn(4)) forms::Form2->close();
-      else QTest::mouseClick(forms::Form2->Button1, Qt::LeftButton);
+    if (Form2->isVisible()) {
+      if (OneIn(4)) Form2->close();
+      else QTest::mouseClick(Form2->Button1, Qt::LeftButton);
       return;
     }
-    if (forms::Form5->isVisible()) {
-      if (OneIn(4)) forms::Form5->close();
-      else QTest::mouseClick(forms::Form5->Button1, Qt::LeftButton);
+    if (Form5->isVisible()) {
+      if (OneIn(4)) Form5->close();
+      else QTest::mouseClick(Form5->Button1, Qt::LeftButton);
       return;
     }
-    if (forms::AboutBox->isVisible()) {
-      if (OneIn(3)) forms::AboutBox->close();
-      else QTest::mouseClick(forms::AboutBox->OKButton, Qt::LeftButton);
+    if (AboutBox->isVisible()) {
+      if (OneIn(3)) AboutBox->close();
+      else QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
     }
   }
 
@@ -227,14 +226,15 @@ class MonkeyTest : public WindowsTest {
     checkedReports = reported.size();
     for (const QString& note : notes) EXPECT_EQ(note, "Enter your name !!!");
     notes.clear();
-    const bool secondaryUp = forms::OKBottomDlg->isVisible() || forms::Form2->isVisible() ||
-                             forms::Form3->isVisible() || forms::Form5->isVisible() || forms::AboutBox->isVisible();
+    const bool secondaryUp = OKBottomDlg->isVisible() || Form2->isVisible() ||
+                             Form3->isVisible() || Form5->isVisible() || AboutBox->isVisible();
     ASSERT_TRUE(Form1->isEnabled() || secondaryUp) << "the main window is disabled with nothing to enable it";
     ASSERT_NE(Form1->Game().Plane, nullptr);
     const auto& board = *Form1->Game().Plane;
     ASSERT_TRUE(testing_display::BubblesConsistent(board));
     ASSERT_TRUE(testing_display::SelectionConsistent(board));
-    ASSERT_FALSE(Form1->ComputerBusy);
+    // The computer is only ever busy in its pause, whose timer will end it.
+    ASSERT_TRUE(!Form1->ComputerBusy() || Form1->Timer3.isActive());
     ASSERT_FALSE(Form1->Timer1.isActive()) << "the game timer stopped by hand was woken";
   }
 
@@ -243,11 +243,11 @@ class MonkeyTest : public WindowsTest {
     Form1->show();
     for (int step = 0; step < steps; ++step) {
       const engine::Player mover = Form1->Game().Plane->FPlayer;
-      const bool over = forms::Form3->isVisible();
+      const bool over = Form3->isVisible();
       Step();
       ASSERT_NO_FATAL_FAILURE(CheckStep(step));
       if (Form1->Game().Plane->FPlayer != mover) ++moves;
-      if (!over && forms::Form3->isVisible()) ++gameOvers;
+      if (!over && Form3->isVisible()) ++gameOvers;
     }
   }
   int moves = 0;      // steps after which the other player was to move

@@ -156,7 +156,7 @@ class FilesLocationTest : public WindowsTest {
       shown = dialog->directory().absolutePath();
       dialog->reject();
     });
-    forms::Form1->Savegame1->trigger();
+    Form1->Savegame1->trigger();
     return shown;
   }
 
@@ -182,7 +182,7 @@ TEST_F(NotWritableFolderTest, TheScoresGoToTheUsersDataFolderAndTheDialogsOpenIn
   EXPECT_EQ(QFileInfo(score).size(), 286);  // the default table, written at start-up
   EXPECT_FALSE(QFile::exists(folder.filePath("Score.dat")));
   QFile::remove(score);
-  forms::Form1->SaveScores();
+  Form1->SaveScores();
   EXPECT_EQ(QFileInfo(score).size(), 286);
   EXPECT_EQ(SaveDialogFolder(), users.Path("home/Documents"));
   EXPECT_TRUE(reported.isEmpty());

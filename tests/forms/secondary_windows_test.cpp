@@ -32,14 +32,6 @@
 #include "tests/platform/pixel_check.h"
 #include "window_fixture.h"
 
-using forms::AboutBox;
-using forms::Form1;
-using forms::Form2;
-using forms::Form3;
-using forms::Form4;
-using forms::Form5;
-using forms::Form6;
-using forms::OKBottomDlg;
 
 namespace {
 
@@ -109,7 +101,7 @@ TEST_P(GameOverWinTest, AnnouncesTheWinnerStoresTheResultAndListsIt) {
   EXPECT_TRUE(SamePicture(Form3->Image1Picture(), Form1->Lists().ImageList1.Frame(c.frame)));
   EXPECT_TRUE(Form3->Edit1->isEnabled());
   EXPECT_EQ(Form3->Edit1->text(), c.name);
-  EXPECT_EQ(Form1->Winner, c.winner);
+  EXPECT_EQ(Form1->Winner(), c.winner);
 
   QTest::mouseClick(Form3->Button1, Qt::LeftButton);
   EXPECT_TRUE(messages.isEmpty());
@@ -118,11 +110,11 @@ TEST_P(GameOverWinTest, AnnouncesTheWinnerStoresTheResultAndListsIt) {
   EXPECT_FALSE(Form1->isEnabled());
 
   // The first result after a fresh file sorts to the top; the file holds the sorted table.
-  const engine::TScoreRecord& top = Form1->ScoreTable[0];
+  const engine::TScoreRecord& top = Form1->ScoreTable()[0];
   EXPECT_EQ(engine::DecodeName(top), c.name);
   EXPECT_EQ(engine::DisplayedPercent(top), c.percent);
   EXPECT_EQ(engine::DisplayedScore(top), c.score);
-  EXPECT_EQ(engine::LoadScoreTable(Form1->ScoreFilePath()), Form1->ScoreTable);
+  EXPECT_EQ(engine::LoadScoreTable(Form1->ScoreFilePath()), Form1->ScoreTable());
   EXPECT_EQ(Form2->Cell(0, 1), c.name);
   EXPECT_EQ(Form2->Cell(1, 1), QString::number(c.percent));
   EXPECT_EQ(Form2->Cell(2, 1), QString::number(c.score));
@@ -151,13 +143,13 @@ TEST_F(SecondaryWindowsTest, ADrawStoresNothingButRewritesTheScoreFile) {
   EXPECT_FALSE(Form3->Image1->isVisible());
   EXPECT_FALSE(Form3->Edit1->isEnabled());
   EXPECT_EQ(Form3->Edit1->text(), "Player 2");
-  EXPECT_EQ(Form1->Winner, engine::kGreen);
+  EXPECT_EQ(Form1->Winner(), engine::kGreen);
 
   ASSERT_TRUE(QFile::remove(ScoreFile()));
   QTest::mouseClick(Form3->Button1, Qt::LeftButton);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(Form2->isVisible());
-  EXPECT_EQ(Form1->ScoreTable, DefaultTable());
+  EXPECT_EQ(Form1->ScoreTable(), DefaultTable());
   EXPECT_EQ(QFileInfo(ScoreFile()).size(), 286);
   EXPECT_EQ(Form2->Cell(1, 1), "0");
 
@@ -178,7 +170,7 @@ TEST_F(SecondaryWindowsTest, AnEmptyNameIsRefusedAndNothingIsStored) {
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_FALSE(Form2->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
-  EXPECT_EQ(Form1->ScoreTable, DefaultTable());
+  EXPECT_EQ(Form1->ScoreTable(), DefaultTable());
   EXPECT_FALSE(QFile::exists(ScoreFile()));
 }
 
@@ -192,7 +184,7 @@ TEST_F(SecondaryWindowsTest, ANameOfTwentyCharactersIsStoredWholeAndTheBoxTakesN
   Form3->Edit1->setText(name + "xyz");
   EXPECT_EQ(Form3->Edit1->text(), name);
   Form3->Button1Click();
-  EXPECT_EQ(QString::fromStdString(engine::DecodeName(Form1->ScoreTable[0])), name);
+  EXPECT_EQ(QString::fromStdString(engine::DecodeName(Form1->ScoreTable()[0])), name);
   EXPECT_EQ(Form2->Cell(0, 1), name);
 }
 
@@ -212,8 +204,8 @@ TEST_F(SecondaryWindowsTest, AFailedScoreWriteIsReportedAndTheGameOverWindowStay
 
 TEST_F(SecondaryWindowsTest, TheHighScoreWindowFromTheMenuShowsTheTableReadAtStart) {
   Form1->show();
-  Form1->ScoreTable[1].Score = engine::ScrambleWord(300);  // a damaged record shows below zero
-  Form1->ScoreTable[10].PlayerName[0] = 0;                 // the working slot is never shown
+  Form1->ScoreTable()[1].Score = engine::ScrambleWord(300);  // a damaged record shows below zero
+  Form1->ScoreTable()[10].PlayerName[0] = 0;                 // the working slot is never shown
   Form1->Highscore1->trigger();
   ASSERT_TRUE(Form2->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
@@ -278,7 +270,7 @@ void Type(forms::SpinEdit* box, const QString& text) {
 TEST_F(SecondaryWindowsTest, TheFirstNewGameIsFiveByFiveWithAPersonPlayingGreen) {
   Form1->show();
   engine::GameState& game = Form1->Game();
-  ASSERT_TRUE(Form1->ComputerPlays);
+  ASSERT_TRUE(Form1->ComputerPlays());
   engine::ShowTurn(game, engine::kGreen);
   // An end of turn or game pending from the old board must not reach the new one.
   game.TurnFinished = true;
@@ -295,7 +287,7 @@ TEST_F(SecondaryWindowsTest, TheFirstNewGameIsFiveByFiveWithAPersonPlayingGreen)
   QTest::keyClick(OKBottomDlg->SpinEdit1, Qt::Key_Return);  // Enter presses OK
   EXPECT_FALSE(OKBottomDlg->isVisible());
   EXPECT_TRUE(Form1->isEnabled());
-  EXPECT_FALSE(Form1->ComputerPlays);
+  EXPECT_FALSE(Form1->ComputerPlays());
   EXPECT_EQ(game.Plane->FSizeX, 5);
   EXPECT_EQ(game.Plane->FSizeY, 5);
   EXPECT_EQ(game.Plane->FPlayer, engine::kBlue);
@@ -351,7 +343,7 @@ TEST_F(SecondaryWindowsTest, CancelEscAndCloseKeepTheGameAndTheDialogKeepsItsCho
     EXPECT_TRUE(Form1->isEnabled()) << c.name;
     EXPECT_EQ(Form1->Game().Plane.get(), board) << c.name;
     EXPECT_EQ(board->FSizeX, 7) << c.name;
-    EXPECT_TRUE(Form1->ComputerPlays) << c.name;
+    EXPECT_TRUE(Form1->ComputerPlays()) << c.name;
   }
   Form1->Newgame1->trigger();
   EXPECT_EQ(OKBottomDlg->SpinEdit1->text(), "9");

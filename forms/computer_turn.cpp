@@ -1,0 +1,28 @@
+#include "forms/computer_turn.h"
+
+namespace forms {
+
+std::uint64_t ComputerTurn::Begin() {
+  stage_ = Stage::Choosing;
+  return ++ticket_;
+}
+
+bool ComputerTurn::Chosen(std::uint64_t ticket, const engine::ComputerChoice& choice) {
+  if (stage_ != Stage::Choosing || ticket != ticket_) return false;
+  choice_ = choice;
+  stage_ = Stage::Pausing;
+  return true;
+}
+
+std::optional<engine::ComputerChoice> ComputerTurn::FinishPause() {
+  if (stage_ != Stage::Pausing) return std::nullopt;
+  stage_ = Stage::Idle;
+  return choice_;
+}
+
+void ComputerTurn::Abandon() {
+  stage_ = Stage::Idle;
+  ++ticket_;
+}
+
+}  // namespace forms

@@ -1,0 +1,40 @@
+#pragma once
+// What the secondary windows may see of the game and do to it. They reach the main window
+// only through this: they read the game, and change it by named operations, never by writing
+// its fields.
+#include <optional>
+#include <string>
+
+#include "engine/board_host.h"
+#include "engine/bubble.h"
+#include "engine/game_state.h"
+#include "engine/score_table.h"
+#include "platform/bitmap.h"
+
+namespace forms {
+
+class GameCommands {
+ public:
+  virtual ~GameCommands() = default;
+
+  virtual const engine::GameState& Game() const = 0;
+  virtual const engine::TScoreTable& ScoreTable() const = 0;
+  virtual const engine::ImageLists& Lists() const = 0;
+  // The winner of the last decided game (a draw keeps the one before).
+  virtual engine::Player Winner() const = 0;
+  // The turn indicator's picture, and drawing the player to move into it.
+  virtual const platform::Bitmap& IndicatorPicture() const = 0;
+  virtual void DrawIndicator() = 0;
+
+  // Rebuilds the board for a new game of columns × rows, Blue to move, with Green played by
+  // the computer or by a person.
+  virtual void StartNewGame(int columns, int rows, bool computerPlaysGreen) = 0;
+  // Enters the result of the game that has just ended under the winner's name, then sorts and
+  // writes the table; without a name (a draw) the table is only sorted and written. A failed
+  // write propagates to the caller.
+  virtual void RecordResult(const std::optional<std::string>& winnerName) = 0;
+  // A secondary window is up (the main window takes no input) or has gone again.
+  virtual void SetMainEnabled(bool enabled) = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,46 @@
+#include "forms/program_windows.h"
+
+#include "forms/about_box.h"
+#include "forms/game_over_window.h"
+#include "forms/high_score_window.h"
+#include "forms/language_chooser.h"
+#include "forms/new_game_dialog.h"
+#include "forms/rules_window.h"
+#include "forms/turn_indicator_window.h"
+
+namespace forms {
+
+ProgramWindows::ProgramWindows() {
+  // The chooser comes before the main window, which it opens or closes once the user answers.
+  form6_ = std::make_unique<TForm6>([this] { form1_->show(); }, [this] { form1_->close(); });
+  form1_ = std::make_unique<TForm1>(*form6_, *this);
+  aboutBox_ = std::make_unique<TAboutBox>(*form1_);
+  okBottomDlg_ = std::make_unique<TOKBottomDlg>(*form1_);
+  form2_ = std::make_unique<TForm2>(*form1_);
+  form3_ = std::make_unique<TForm3>(*form1_, *form2_);
+  form4_ = std::make_unique<TForm4>(*form1_);
+  form5_ = std::make_unique<TForm5>(*form1_, *form6_);
+}
+
+// The members go in reverse order of their declaration, which is the order of creation.
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::ShowSecondary(Secondary which) {
+  switch (which) {
+    case Secondary::NewGame: okBottomDlg_->show(); break;
+    case Secondary::HighScore: form2_->show(); break;
+    case Secondary::Rules: form5_->show(); break;
+    case Secondary::About: aboutBox_->show(); break;
+    case Secondary::GameOver: form3_->ShowGameOver(); break;
+  }
+}
+
+void ProgramWindows::SetIndicatorVisible(bool visible) {
+  if (form4_) form4_->setVisible(visible);
+}
+
+void ProgramWindows::RepaintIndicator() {
+  if (form4_) form4_->RepaintPicture();
+}
+
+}  // namespace forms

@@ -1,0 +1,268 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="en">
+<context>
+    <name>forms::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O hre ...</translation>
+    </message>
+    <message>
+        <source>Version 1.01</source>
+        <translation>Verze 1.01</translation>
+    </message>
+    <message>
+        <source>Written by the Kalmex Bubbles team</source>
+        <translation>Napsal tym Kalmex Bubbles</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>This game is freeware</source>
+        <translation>Tato hra je freeware</translation>
+    </message>
+    <message>
+        <source>Kalmex Bubbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help &gt; Game rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help &gt; About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalmex Bubbles team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TForm1</name>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nova hra</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Ulozit hru</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Nahrat hru</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurace</translation>
+    </message>
+    <message>
+        <source>Large player turn</source>
+        <translation>Velky ukazatel hrace</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O hre ...</translation>
+    </message>
+    <message>
+        <source>Game rules</source>
+        <translation>Pravidla hry</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modry</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zeleny</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Celkem</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Kolo</translation>
+    </message>
+    <message>
+        <source>Plane size</source>
+        <translation>Velkost hraci plochy</translation>
+    </message>
+    <message>
+        <source>Do you want really leave the game ?</source>
+        <translation>Skutecne chcete hru skoncit ?</translation>
+    </message>
+    <message>
+        <source>Warning !!</source>
+        <translation>Pozor !!</translation>
+    </message>
+    <message>
+        <source>Kalmex Bubbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TForm2</name>
+    <message>
+        <source>High score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percents (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TForm3</name>
+    <message>
+        <source>Game Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter player name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s a draw !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue is winner !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green is winner !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your name !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TForm4</name>
+    <message>
+        <source>Turn now</source>
+        <translation>Na tahu je</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TForm5</name>
+    <message>
+        <source>Game rules</source>
+        <translation>Pravidla hry</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TForm6</name>
+    <message>
+        <source>Kalmex Bubbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select language / vyberte jazyk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cesky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished">Konec</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TOKBottomDlg</name>
+    <message>
+        <source>Create new game</source>
+        <translation>Vytvor novou hru</translation>
+    </message>
+    <message>
+        <source>Green player</source>
+        <translation>Zeleny hrac</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Clovek</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Pocitac</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrusit</translation>
+    </message>
+    <message>
+        <source>X Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
