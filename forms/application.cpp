@@ -7,7 +7,8 @@ namespace forms {
 namespace {
 std::function<void(const QString&)>& Reporter() {
   static std::function<void(const QString&)> reporter = [](const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kalmex Bubbles"), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("forms::KbApplication", "Kalmex Bubbles"),
+                    message, QMessageBox::Ok);
     box.exec();
   };
   return reporter;
@@ -22,12 +23,16 @@ bool KbApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ReportException(error);
   } catch (...) {
-    ReportException(std::runtime_error("Unexpected error"));
+    ReportException(std::runtime_error(QT_TRANSLATE_NOOP("platform::EInOutError", "Unexpected error")));
   }
   return false;
 }
 
-void ReportException(const std::exception& error) { Reporter()(QString::fromUtf8(error.what())); }
+// The messages come from the file routines, in English; a translation may give them in another
+// language under the context "platform::EInOutError".
+void ReportException(const std::exception& error) {
+  Reporter()(QCoreApplication::translate("platform::EInOutError", error.what()));
+}
 
 void SetExceptionReporter(std::function<void(const QString&)> reporter) { Reporter() = std::move(reporter); }
 
@@ -38,7 +43,7 @@ bool Guarded(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     ReportException(error);
   } catch (...) {
-    ReportException(std::runtime_error("Unexpected error"));
+    ReportException(std::runtime_error(QT_TRANSLATE_NOOP("platform::EInOutError", "Unexpected error")));
   }
   return false;
 }

@@ -27,7 +27,7 @@ constexpr int kClientWidth = 342;
 constexpr int kClientHeight = 200;
 
 void PlainMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalmex Bubbles"), text, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, TForm3::tr("Kalmex Bubbles"), text, QMessageBox::Ok);
   box.exec();
 }
 }  // namespace
@@ -42,16 +42,18 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore)
   resize(kClientWidth, kClientHeight);
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  Label1 = AddLabel(this, QStringLiteral("Label1"), {130, 5, 152, 56});
+  // The designer's texts stand until the first game ends; the name box keeps its own through
+  // a draw.
+  Label1 = AddLabel(this, tr("Label1"), {130, 5, 152, 56});
   Label1->setFont(ArialFont(48, true));
   SetCaption(Label1, Label1->text());
-  Label2 = AddLabel(this, QStringLiteral("Label2"), {45, 75, 63, 24});
+  Label2 = AddLabel(this, tr("Label2"), {45, 75, 63, 24});
   Label2->setFont(ArialFont(21));
   SetCaption(Label2, Label2->text());
   Image1 = new QLabel(this);
   Image1->setGeometry(5, 70, kBubbleSize, kBubbleSize);
   Label3 = AddLabel(this, QString(), {5, 120, 85, 13});
-  Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+  Edit1 = new QLineEdit(tr("Edit1"), this);
   Edit1->setGeometry(5, 135, 331, 21);
   Edit1->setMaxLength(kNameLength);
   Button1 = AddButton(this, QString(), {135, 165, 75, 25});

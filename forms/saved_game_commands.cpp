@@ -11,11 +11,10 @@
 namespace forms {
 
 namespace {
-const QString kFilter = QStringLiteral("KalmexBubbles Save File (*.kbsf)");
 
 std::string AskFileName(QWidget* parent, QFileDialog::AcceptMode mode) {
   // Opens beside the program, or in the documents folder for an installed copy.
-  QFileDialog dialog(parent, QString(), SavedGamesFolder(), kFilter);
+  QFileDialog dialog(parent, QString(), SavedGamesFolder(), TForm1::tr("KalmexBubbles Save File (*.kbsf)"));
   dialog.setAcceptMode(mode);
   dialog.setDefaultSuffix(QStringLiteral("kbsf"));
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -52,7 +51,7 @@ void TForm1::LoadGameFile(const std::string& path) {
   }
   // In English whatever the language: the file is refused and the game goes on untouched.
   if (ShowIncorrectFile) ShowIncorrectFile();
-  else QMessageBox(QMessageBox::NoIcon, QStringLiteral("Error"), QStringLiteral("Incorrect file"), QMessageBox::Ok, this).exec();
+  else QMessageBox(QMessageBox::NoIcon, tr("Error"), tr("Incorrect file"), QMessageBox::Ok, this).exec();
 }
 
 }  // namespace forms

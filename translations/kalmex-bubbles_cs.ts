@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en">
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>KalmexBubbles Save File (*.kbsf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::KbApplication</name>
+    <message>
+        <source>Kalmex Bubbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>forms::TAboutBox</name>
     <message>
         <source>About</source>
@@ -122,6 +136,14 @@
         <source>High score</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
@@ -182,6 +204,22 @@
     </message>
     <message>
         <source>Enter your name !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalmex Bubbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -262,6 +300,13 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::EInOutError</name>
+    <message>
+        <source>Unexpected error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
