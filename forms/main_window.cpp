@@ -126,7 +126,7 @@ void TForm1::Timer1Timer() {
   if (!game_.Plane || ComputerBusy) return;
   game_.Plane->Tick();
   Image2->ShowChanges(false);
-  if (game_.AllIdle && game_.Plane->FPlayer == engine::kGreen && ComputerPlays) ComputerMove();
+  if (game_.AllIdle && game_.Plane->FPlayer() == engine::kGreen && ComputerPlays) ComputerMove();
   pacer_.AfterStep();
 }
 
@@ -134,7 +134,7 @@ int TForm1::QuietSteps() const {
   if (!game_.Plane) return GameLoopPacer::kForever;
   // With Green to move the computer is asked at every step, and draws anew even when it
   // finds no move; its pause keeps the loop awake too.
-  if (ComputerBusy || (ComputerPlays && game_.Plane->FPlayer == engine::kGreen)) return 0;
+  if (ComputerBusy || (ComputerPlays && game_.Plane->FPlayer() == engine::kGreen)) return 0;
   if (!picture_.Dirty().Empty()) return 0;  // drawn by a click, to be shown by the next step
   static_assert(GameLoopPacer::kForever == engine::kForever);
   return engine::QuietSteps(game_);
@@ -184,8 +184,8 @@ void TForm1::ComputerMove() {
   // stale click never lands on a freed board or selects a bubble of Blue's.
   if (closing_ || !game_.Plane) return;
   engine::TPlayPlane& board = *game_.Plane;
-  if (!board.FSelected || board.FPlayer != engine::kGreen || board.FSelX != choice->From.X ||
-      board.FSelY != choice->From.Y)
+  if (!board.FSelected() || board.FPlayer() != engine::kGreen || board.FSelX() != choice->From.X ||
+      board.FSelY() != choice->From.Y)
     return;
   board.Click(choice->Target.X, choice->Target.Y);
   RepaintBoard();

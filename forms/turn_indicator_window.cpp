@@ -44,7 +44,7 @@ void TForm4::showEvent(QShowEvent* event) {
     CentreOnScreen(this);
   }
   engine::GameState& game = Form1->Game();
-  if (game.Plane) engine::DrawIndicator(game, game.Plane->FPlayer);
+  if (game.Plane) engine::DrawIndicator(game, game.Plane->FPlayer());
 }
 
 }  // namespace forms
