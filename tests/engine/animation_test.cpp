@@ -111,6 +111,40 @@ TEST(Animation, EachStateDrawsItsFramesAndSettlesOnTime) {
   }
 }
 
+TEST(Animation, OnlyAVanishingBubbleEndsAndItLeavesTheFreeingToItsHolder) {
+  // A bubble held outside the board, in the cell of one of the same colour on the board (so
+  // that a growth ends without a capture): whatever ends it must leave the board's slot of
+  // that cell alone.
+  struct Case {
+    const char* name;
+    std::function<void(TBubble&)> start;
+    int lastStep;  // the step that ends the animation
+    bool vanishes;
+  };
+  const Case cases[] = {
+      {"vanishing", [](TBubble& b) { b.StartVanish(); }, 14, true},
+      {"growing", [](TBubble&) {}, 14, false},
+      {"turning", [](TBubble& b) { b.StartTurn(); }, 26, false},
+      {"pulsing", [](TBubble& b) { b.StartPulse(); }, 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame g(7, 7);
+    g.SetPosition({{3, 3, kBlue}});
+    TBubble held(g.board(), 3, 3, kBlue, false);
+    c.start(held);
+    for (int step = 1; step < c.lastStep; ++step) ASSERT_EQ(held.Advance(), engine::AfterStep::Stays) << step;
+    EXPECT_EQ(held.Advance(), c.vanishes ? engine::AfterStep::Vanished : engine::AfterStep::Stays);
+    ASSERT_NE(g.at(3, 3), nullptr);
+    EXPECT_EQ(g.at(3, 3)->FOwner(), kBlue);
+    EXPECT_EQ(g.at(3, 3)->FState(), engine::asIdle);
+    if (!c.vanishes) {
+      EXPECT_EQ(held.FState(), engine::asIdle);
+      EXPECT_EQ(held.Advance(), engine::AfterStep::Stays);  // at rest for good
+    }
+  }
+}
+
 TEST(Animation, SettledBubbleIsNotDrawnAgainSoItsCellKeepsTheLastFrame) {
   // Vanishing: the empty frame 12 stays; turning: the bubble of its new colour stays.
   TestGame g(7, 7);

@@ -122,6 +122,31 @@ TEST(Board, CellIndexClampsIntoTheArray) {
   EXPECT_EQ(b.CellIndex(b.FSizeX(), 0), b.CellIndex(0, 1));
 }
 
+TEST(Board, ACellOffTheBoardIsRefusedAndNoOtherCellIsTouched) {
+  // Every cell holds a bubble, so a lookup that strayed into another cell's slot would find,
+  // free or replace one.
+  TestGame g(7, 5);
+  std::vector<std::array<int, 3>> full;
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 5; ++y) full.push_back({x, y, (x + y) % 2});
+  g.SetPosition(full);
+  std::vector<const engine::TBubble*> before;
+  for (const auto& b : g.board().FCells()) before.push_back(b.get());
+
+  const std::array<std::array<int, 2>, 8> offBoard = {{{-1, 0}, {7, 0}, {0, -1}, {0, 5}, {-1, 3}, {7, 4}, {-5, -5}, {100, 100}}};
+  for (auto [x, y] : offBoard) {
+    SCOPED_TRACE("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    EXPECT_THROW(g.board().BubbleAt(x, y), std::out_of_range);
+    EXPECT_THROW(g.board().ClearCell(x, y), std::out_of_range);
+    EXPECT_THROW(g.board().PutBubble(std::make_unique<engine::TBubble>(g.board(), x, y, kBlue, false)), std::out_of_range);
+    EXPECT_THROW(g.board().Click(x, y), std::out_of_range);
+  }
+  std::vector<const engine::TBubble*> after;
+  for (const auto& b : g.board().FCells()) after.push_back(b.get());
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(g.board().FSelected());
+}
+
 // The owner a snapshot must record for the cell at (x, y): 2 off the board or when empty.
 int OwnerOf(const engine::TPlayPlane& b, int x, int y) {
   if (!b.OnBoard(x, y)) return kNoOwner;

@@ -196,6 +196,26 @@ TEST(TurnCycle, MoveTargetsAreTheEmptyCellsWithinTwoSteps) {
     }
 }
 
+TEST(TurnCycle, CellsOffTheBoardAreNoTargets) {
+  // Within reach of a bubble on an edge, off the board; the cell whose slot number an
+  // off-board cell shares is empty, so only the board's bounds can say no.
+  struct Case {
+    int bx, by;  // the bubble, alone on a 7 × 5 board
+    int x, y;    // the cell asked about
+  };
+  const Case cases[] = {
+      {0, 3, -1, 3}, {0, 3, -2, 3}, {0, 3, -1, 2}, {6, 1, 7, 1}, {6, 1, 8, 2}, {3, 0, 3, -1}, {3, 4, 3, 5}, {3, 4, 2, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+    TestGame g(7, 5);
+    g.SetPosition({{c.bx, c.by, kBlue}});
+    std::uint8_t adjacent = 7;
+    EXPECT_FALSE(g.at(c.bx, c.by)->TargetKind(c.x, c.y, adjacent));
+    EXPECT_EQ(adjacent, 7);
+  }
+}
+
 TEST(TurnCycle, TurnWaitsForEveryColourChangeAndTheNextPlayerIsJudgedAfterIt) {
   TestGame g(7, 7);
   // Blue clones (2, 2) -> (3, 3), turning Green's (4, 2) (earlier slot) and (2, 4) (later
