@@ -1,5 +1,6 @@
 // Engine benchmarks: one game step in the heaviest animation and at rest, the highlights of a
-// selection, the computer's evaluation, the count, and a whole computer game on 19 × 12.
+// selection, the computer's evaluation, the count, and a whole computer game on 19 × 12, with
+// and without a display.
 #include <benchmark/benchmark.h>
 
 #include "engine/computer_player.h"
@@ -86,17 +87,23 @@ std::optional<engine::ComputerChoice> BlueChoice(engine::TPlayPlane& board) {
   return std::nullopt;
 }
 
+// Whole games on the test display (argument 1) or on a board without a display (0), as a
+// search or self-play would run them.
 void BM_WholeComputerGame(benchmark::State& state) {
+  const auto shown = state.range(0) ? testing_display::Display::Attached : testing_display::Display::None;
   std::uint32_t seed = 1;
   std::int64_t moves = 0;
   for (auto _ : state) {
     platform::SetRandSeed(seed++);
-    TestGame g(19, 12);
-    for (int game_moves = 0; g.display.host.gameOvers == 0 && game_moves < 10000;) {
+    TestGame g(19, 12, shown);
+    for (int game_moves = 0; game_moves < 10000;) {
       g.board().Tick();
-      if (!g.game.AllIdle || g.display.host.gameOvers) continue;
+      if (!g.game.AllIdle) continue;
       const auto choice = g.board().FPlayer() == engine::kGreen ? engine::ChooseComputerMove(g.game) : BlueChoice(g.board());
-      if (!choice) continue;
+      if (!choice) {
+        if (!g.board().PlayerCanMove(g.board().FPlayer())) break;  // the game is over
+        continue;
+      }
       g.board().Click(choice->From.X, choice->From.Y);
       g.board().Click(choice->Target.X, choice->Target.Y);
       ++game_moves;
@@ -105,6 +112,6 @@ void BM_WholeComputerGame(benchmark::State& state) {
   }
   state.counters["moves_per_game"] = benchmark::Counter(double(moves), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WholeComputerGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeComputerGame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
