@@ -40,7 +40,8 @@ class TPlayPlane {
   int FSelY() const { return selY_; }
 
   // The slot index of (X, Y), clamped into the array: a cell off the board gets the first
-  // or last slot or one of another row. Only for cells known to be on the board.
+  // or last slot or one of another row, so callers pass cells of the board. BubbleAt,
+  // PutBubble and ClearCell do not clamp: they refuse a cell off the board.
   int CellIndex(int X, int Y) const;
   bool OnBoard(int X, int Y) const { return X >= 0 && Y >= 0 && X < sizeX_ && Y < sizeY_; }
   // The bubble in cell (X, Y), or null. A cell off the board is refused: std::out_of_range.
