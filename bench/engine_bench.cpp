@@ -1,10 +1,11 @@
 // Engine benchmarks: one game step in the heaviest animation and at rest, the highlights of a
-// selection, the computer's evaluation, the count, and a whole computer game on 19 × 12.
+// selection, the computer's evaluation, the count, and a whole computer game on 19 × 12, with
+// and without a display.
 #include <benchmark/benchmark.h>
 
 #include "engine/computer_player.h"
 #include "platform/random.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/test_display.h"
 
 using testing_display::TestGame;
 
@@ -13,8 +14,8 @@ namespace {
 // A full board, every other cell by columns Blue and Green.
 void FillCheckered(TestGame& g) {
   std::vector<std::array<int, 3>> cells;
-  for (int x = 0; x < g.board().FSizeX; ++x)
-    for (int y = 0; y < g.board().FSizeY; ++y) cells.push_back({x, y, (x + y) % 2});
+  for (int x = 0; x < g.board().FSizeX(); ++x)
+    for (int y = 0; y < g.board().FSizeY(); ++y) cells.push_back({x, y, (x + y) % 2});
   g.SetPosition(cells);
 }
 
@@ -22,8 +23,8 @@ void FillCheckered(TestGame& g) {
 void FillCrowded(TestGame& g, std::uint32_t seed) {
   platform::SetRandSeed(seed);
   std::vector<std::array<int, 3>> cells;
-  for (int x = 0; x < g.board().FSizeX; ++x)
-    for (int y = 0; y < g.board().FSizeY; ++y)
+  for (int x = 0; x < g.board().FSizeX(); ++x)
+    for (int y = 0; y < g.board().FSizeY(); ++y)
       if (platform::Random(4) != 0) cells.push_back({x, y, platform::Random(2)});
   g.SetPosition(cells);
 }
@@ -34,7 +35,7 @@ void BM_TickEveryBubbleTurning(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     if (step++ % (engine::kTurnSteps + 1) == 0)
-      for (auto& b : g.board().FCells) b->StartTurn();
+      for (auto& b : g.board().FCells()) b->StartTurn();
     g.board().Tick();
   }
 }
@@ -76,27 +77,33 @@ BENCHMARK(BM_CountBubbles);
 
 // Blue plays the first best move of its bubbles in slot order; Green is the computer.
 std::optional<engine::ComputerChoice> BlueChoice(engine::TPlayPlane& board) {
-  for (auto& b : board.FCells) {
-    if (!b || b->FOwner != engine::kBlue) continue;
+  for (auto& b : board.FCells()) {
+    if (!b || b->FOwner() != engine::kBlue) continue;
     engine::Cell target;
     int gain = 0;
     b->BestTarget(target.X, target.Y, gain);
-    if (target.X >= 0) return engine::ComputerChoice{{b->FX, b->FY}, target};
+    if (target.X >= 0) return engine::ComputerChoice{{b->FX(), b->FY()}, target};
   }
   return std::nullopt;
 }
 
+// Whole games on the test display (argument 1) or on a board without a display (0), as a
+// search or self-play would run them.
 void BM_WholeComputerGame(benchmark::State& state) {
+  const auto shown = state.range(0) ? testing_display::Display::Attached : testing_display::Display::None;
   std::uint32_t seed = 1;
   std::int64_t moves = 0;
   for (auto _ : state) {
     platform::SetRandSeed(seed++);
-    TestGame g(19, 12);
-    for (int game_moves = 0; g.display.host.gameOvers == 0 && game_moves < 10000;) {
+    TestGame g(19, 12, shown);
+    for (int game_moves = 0; game_moves < 10000;) {
       g.board().Tick();
-      if (!g.game.AllIdle || g.display.host.gameOvers) continue;
-      const auto choice = g.board().FPlayer == engine::kGreen ? engine::ChooseComputerMove(g.game) : BlueChoice(g.board());
-      if (!choice) continue;
+      if (!g.game.AllIdle) continue;
+      const auto choice = g.board().FPlayer() == engine::kGreen ? engine::ChooseComputerMove(g.game) : BlueChoice(g.board());
+      if (!choice) {
+        if (!g.board().PlayerCanMove(g.board().FPlayer())) break;  // the game is over
+        continue;
+      }
       g.board().Click(choice->From.X, choice->From.Y);
       g.board().Click(choice->Target.X, choice->Target.Y);
       ++game_moves;
@@ -105,6 +112,6 @@ void BM_WholeComputerGame(benchmark::State& state) {
   }
   state.counters["moves_per_game"] = benchmark::Counter(double(moves), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WholeComputerGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeComputerGame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

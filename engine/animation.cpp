@@ -19,72 +19,71 @@ bool PulseStep(int& frame, bool& up) {
 int PulseImage(int frame) { return frame / 2 - 1; }
 }  // namespace
 
-void TBubble::Advance() {
-  switch (FState) {
+AfterStep TBubble::Advance() {
+  switch (state_) {
     case asGrowing:
-      if (++FFrame <= kGrowSteps) return;
+      if (++frame_ <= kGrowSteps) break;
       Settle();
-      if (FLoaded || NoEnemyNear()) return;
-      Capture();
-      return;
+      if (!loaded_ && !NoEnemyNear()) Capture();
+      break;
     case asVanishing:
-      if (++FFrame <= kGrowSteps) return;
-      Settle();
-      board_.ClearCell(FX, FY);  // destroys this bubble: nothing may follow
-      return;
+      if (++frame_ <= kGrowSteps) break;
+      return AfterStep::Vanished;
     case asTurning:
-      if (++FFrame <= kTurnSteps) return;
+      if (++frame_ <= kTurnSteps) break;
       Settle();
-      return;
+      break;
     case asPulsing:
-      if (!PulseStep(FFrame, FPulseUp)) Settle();
-      return;
+      if (!PulseStep(frame_, pulseUp_)) Settle();
+      break;
     default:
-      return;
+      break;
   }
+  return AfterStep::Stays;
 }
 
 void TBubble::Capture() {
-  for (int x = FX - 1; x <= FX + 1; ++x)
-    for (int y = FY - 1; y <= FY + 1; ++y) {
+  for (int x = x_ - 1; x <= x_ + 1; ++x)
+    for (int y = y_ - 1; y <= y_ + 1; ++y) {
       if (!board_.OnBoard(x, y)) continue;
       TBubble* neighbour = board_.BubbleAt(x, y);
-      if (neighbour && neighbour->FOwner == Opponent()) neighbour->StartTurn();
+      if (neighbour && neighbour->owner_ == Opponent()) neighbour->StartTurn();
     }
   // Even when nothing turned, the board does not count as at rest in this step.
   board_.Game().AllIdle = false;
 }
 
 void TBubble::DrawFrame() const {
+  platform::Canvas* canvas = board_.Canvas();
+  if (!canvas) return;
   const ImageLists& lists = board_.Lists();
-  const platform::ImageList& own = FOwner == kBlue ? lists.ImageList2 : lists.ImageList3;
+  const platform::ImageList& own = owner_ == kBlue ? lists.ImageList2 : lists.ImageList3;
   const platform::ImageList* list = &own;
   int index = -1;
-  switch (FState) {
-    case asGrowing: index = kGrowSteps - FFrame; break;
-    case asVanishing: index = FFrame - 1; break;
+  switch (state_) {
+    case asGrowing: index = kGrowSteps - frame_; break;
+    case asVanishing: index = frame_ - 1; break;
     case asTurning:
       list = &lists.ImageList1;
-      index = FTurnFrom == kBlue ? FFrame - 1 : kTurnSteps - FFrame;
+      index = turnFrom_ == kBlue ? frame_ - 1 : kTurnSteps - frame_;
       break;
-    case asPulsing: index = PulseImage(FFrame); break;
+    case asPulsing: index = PulseImage(frame_); break;
     default: return;
   }
-  list->Draw(*board_.FImage, CellOrigin(FX), CellOrigin(FY), index);
+  list->Draw(canvas->Target(), CellOrigin(x_), CellOrigin(y_), index);
 }
 
 void TPlayPlane::AnimationPass() {
   GameState& game = Game();
   game.AllIdle = true;
-  for (std::size_t slot = 0; slot < FCells.size(); ++slot) {
-    if (FCells[slot]) FCells[slot]->Advance();
-    // Advance may have destroyed the bubble, so the slot is read afresh.
-    const TBubble* bubble = FCells[slot].get();
+  for (auto& slot : cells_) {
+    if (slot && slot->Advance() == AfterStep::Vanished) slot.reset();
+    const TBubble* bubble = slot.get();
     if (!bubble) continue;
-    if (bubble->FState == asGrowing || bubble->FState == asVanishing || bubble->FState == asTurning) {
+    if (bubble->FState() == asGrowing || bubble->FState() == asVanishing || bubble->FState() == asTurning) {
       game.AllIdle = false;
       bubble->DrawFrame();
-    } else if (bubble->FState == asPulsing && game.AllIdle) {
+    } else if (bubble->FState() == asPulsing && game.AllIdle) {
       bubble->DrawFrame();
     }
   }
@@ -94,18 +93,18 @@ void StartRandomPulse(GameState& game) {
   TPlayPlane* board = game.Plane.get();
   if (!board) return;
   // Both draws are made on every call, whatever happens next.
-  const int x = platform::Random(board->FSizeX);
-  const int y = platform::Random(board->FSizeY);
+  const int x = platform::Random(board->FSizeX());
+  const int y = platform::Random(board->FSizeY());
   if (!game.AllIdle) return;
   TBubble* bubble = board->BubbleAt(x, y);
-  if (bubble && (bubble->FState == asIdle || bubble->FState == asPulsing)) bubble->StartPulse();
+  if (bubble && (bubble->FState() == asIdle || bubble->FState() == asPulsing)) bubble->StartPulse();
 }
 
 bool BoardRests(const GameState& game) {
   const TPlayPlane* board = game.Plane.get();
   if (!board || !game.AllIdle || game.TurnFinished || game.GameOverPending) return false;
-  for (const auto& bubble : board->FCells)
-    if (bubble && bubble->FState != asIdle) return false;
+  for (const auto& bubble : board->FCells())
+    if (bubble && bubble->FState() != asIdle) return false;
   return true;
 }
 
@@ -127,10 +126,10 @@ int QuietSteps(const GameState& game) {
   const TPlayPlane* board = game.Plane.get();
   if (!board || !game.AllIdle || game.TurnFinished || game.GameOverPending) return 0;
   int quiet = kForever;
-  for (const auto& bubble : board->FCells) {
-    if (!bubble || bubble->FState == asIdle) continue;
-    if (bubble->FState != asPulsing) return 0;
-    quiet = std::min(quiet, QuietStepsOfPulse(bubble->FFrame, bubble->FPulseUp));
+  for (const auto& bubble : board->FCells()) {
+    if (!bubble || bubble->FState() == asIdle) continue;
+    if (bubble->FState() != asPulsing) return 0;
+    quiet = std::min(quiet, QuietStepsOfPulse(bubble->FFrame(), bubble->FPulseUp()));
   }
   return quiet;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The narrow seam through which the game reaches the windows that show it.
+#include <stdexcept>
+
 #include "platform/bitmap.h"
 #include "platform/image_list.h"
 #include "platform/status_bar.h"
@@ -29,7 +31,9 @@ struct ImageLists {
   platform::ImageList ImageList4;  // 2 × 64×64: large Blue (0) and Green (1) bubbles
 };
 
-// What the board draws on and writes to; owned by the main window.
+// What the board draws on and writes to; owned by the main window. A game without one (no
+// part set) plays by the same rules but draws, writes and reports nothing: searches,
+// self-play and tests run that way.
 struct BoardDisplay {
   platform::Bitmap* image = nullptr;              // the board picture
   const ImageLists* lists = nullptr;
@@ -37,6 +41,15 @@ struct BoardDisplay {
   platform::StatusBarModel* statusBar2 = nullptr;  // the captions, coloured for the mover
   platform::Bitmap* indicator = nullptr;          // the turn indicator's 64×64 picture
   BoardHost* host = nullptr;
+
+  // Whether every part is set; a display with only some parts set is refused
+  // (std::invalid_argument), since whatever reads a missing part would fail later.
+  bool Attached() const {
+    const int parts = int(image != nullptr) + int(lists != nullptr) + int(statusBar1 != nullptr) +
+                      int(statusBar2 != nullptr) + int(indicator != nullptr) + int(host != nullptr);
+    if (parts != 0 && parts != 6) throw std::invalid_argument("a board display needs all six of its parts");
+    return parts == 6;
+  }
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 TBubble::TBubble(TPlayPlane& board, int X, int Y, Player Owner, bool Loaded)
-    : FOwner(Owner), FX(X), FY(Y), FLoaded(Loaded), board_(board) {
+    : owner_(Owner), x_(X), y_(Y), loaded_(Loaded), board_(board) {
   ScanRing();
   ScanArea();
 }
@@ -20,59 +20,58 @@ void Snapshot(const TPlayPlane& board, int cx, int cy, int radius, std::array<st
     for (int y = cy - radius; y <= cy + radius; ++y) {
       if (!board.OnBoard(x, y)) continue;
       if (const TBubble* b = board.BubbleAt(x, y))
-        out[std::size_t((x - cx + radius) * side + (y - cy + radius))] = b->FOwner;
+        out[std::size_t((x - cx + radius) * side + (y - cy + radius))] = b->FOwner();
     }
 }
 }  // namespace
 
-void TBubble::ScanArea() { Snapshot(board_, FX, FY, 2, FArea); }
-void TBubble::ScanRing() { Snapshot(board_, FX, FY, 1, FRing); }
-void TBubble::ProbeCell(int X, int Y) { Snapshot(board_, X, Y, 1, FProbe); }
+void TBubble::ScanArea() { Snapshot(board_, x_, y_, 2, area_); }
+void TBubble::ScanRing() { Snapshot(board_, x_, y_, 1, ring_); }
+void TBubble::ProbeCell(int X, int Y) { Snapshot(board_, X, Y, 1, probe_); }
 
 bool TBubble::CanMove() const {
   // Cells off the board also read empty in the snapshot, so the bounds test keeps them out.
-  for (int x = FX - 2; x <= FX + 2; ++x)
-    for (int y = FY - 2; y <= FY + 2; ++y)
-      if (board_.OnBoard(x, y) && FArea[std::size_t((x - FX + 2) * 5 + (y - FY + 2))] == kNoOwner) return true;
+  for (int x = x_ - 2; x <= x_ + 2; ++x)
+    for (int y = y_ - 2; y <= y_ + 2; ++y)
+      if (board_.OnBoard(x, y) && area_[std::size_t((x - x_ + 2) * 5 + (y - y_ + 2))] == kNoOwner) return true;
   return false;
 }
 
 bool TBubble::NoEnemyNear() const {
-  for (std::uint8_t owner : FRing)
+  for (std::uint8_t owner : ring_)
     if (owner == Opponent()) return false;
   return true;
 }
 
 bool TBubble::TargetKind(int X, int Y, std::uint8_t& Adjacent) const {
-  // The occupancy test goes through the clamped slot lookup; callers pass cells of the board.
-  if (board_.BubbleAt(X, Y)) return false;
-  if (X < FX - 2 || X > FX + 2 || Y < FY - 2 || Y > FY + 2) return false;
-  Adjacent = (X >= FX - 1 && X <= FX + 1 && Y >= FY - 1 && Y <= FY + 1) ? 1 : 0;
+  if (!board_.OnBoard(X, Y) || board_.BubbleAt(X, Y)) return false;
+  if (X < x_ - 2 || X > x_ + 2 || Y < y_ - 2 || Y > y_ + 2) return false;
+  Adjacent = (X >= x_ - 1 && X <= x_ + 1 && Y >= y_ - 1 && Y <= y_ + 1) ? 1 : 0;
   return true;
 }
 
 void TBubble::StartPulse() {
-  FState = asPulsing;
-  FFrame = 0;
-  FPulseUp = true;
+  state_ = asPulsing;
+  frame_ = 0;
+  pulseUp_ = true;
 }
 
 void TBubble::StartTurn() {
-  FTurnFrom = FOwner;
-  FOwner = Opponent();
-  FFrame = 0;
-  FState = asTurning;
+  turnFrom_ = owner_;
+  owner_ = Opponent();
+  frame_ = 0;
+  state_ = asTurning;
 }
 
 void TBubble::StartVanish() {
-  FState = asVanishing;
-  FFrame = 0;
+  state_ = asVanishing;
+  frame_ = 0;
 }
 
 void TBubble::Settle() {
-  FFrame = 0;
-  FState = asIdle;
-  FTurnFrom = kNoOwner;
+  frame_ = 0;
+  state_ = asIdle;
+  turnFrom_ = kNoOwner;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ bool TossCoin() { return platform::Random(10000) / 100 < 50; }
 int TBubble::ScoreTarget(int X, int Y) {
   ProbeCell(X, Y);
   int value = 0;
-  for (std::uint8_t owner : FProbe)
+  for (std::uint8_t owner : probe_)
     if (owner == Opponent()) ++value;
   std::uint8_t adjacent = 0;
   if (TargetKind(X, Y, adjacent) && adjacent == 1) ++value;  // a clone keeps the old bubble
@@ -23,8 +23,8 @@ void TBubble::BestTarget(int& TargetX, int& TargetY, int& Gain) {
   TargetX = TargetY = -1;
   Gain = 0;
   int best = 0;
-  for (int x = FX - 2; x <= FX + 2; ++x)
-    for (int y = FY - 2; y <= FY + 2; ++y) {
+  for (int x = x_ - 2; x <= x_ + 2; ++x)
+    for (int y = y_ - 2; y <= y_ + 2; ++y) {
       if (!board_.OnBoard(x, y) || board_.BubbleAt(x, y)) continue;
       const int value = ScoreTarget(x, y);
       if (value == best && TossCoin()) {
@@ -43,8 +43,8 @@ void TBubble::BestTarget(int& TargetX, int& TargetY, int& Gain) {
 
 std::optional<Cell> IndexToCell(const GameState& game, int Slot) {
   if (!game.Plane) return std::nullopt;
-  const int y = Slot / game.Plane->FSizeX;
-  return Cell{Slot - y * game.Plane->FSizeX, y};
+  const int y = Slot / game.Plane->FSizeX();
+  return Cell{Slot - y * game.Plane->FSizeX(), y};
 }
 
 std::optional<ComputerChoice> ChooseComputerMove(GameState& game) {
@@ -54,10 +54,10 @@ std::optional<ComputerChoice> ChooseComputerMove(GameState& game) {
   // One candidate per Green bubble, column by column.
   std::vector<TCandidate> candidates;
   candidates.reserve(std::size_t(game.GreenCount > 0 ? game.GreenCount : 0));
-  for (int x = 0; x < board->FSizeX; ++x)
-    for (int y = 0; y < board->FSizeY; ++y) {
+  for (int x = 0; x < board->FSizeX(); ++x)
+    for (int y = 0; y < board->FSizeY(); ++y) {
       TBubble* bubble = board->BubbleAt(x, y);
-      if (!bubble || bubble->FOwner != kGreen) continue;
+      if (!bubble || bubble->FOwner() != kGreen) continue;
       TCandidate c;
       bubble->BestTarget(c.Target.X, c.Target.Y, c.Gain);
       c.Slot = board->CellIndex(x, y);

@@ -22,9 +22,9 @@ void CountBubbles(GameState& game) {
 void CountBubbles(GameState& game, const TPlayPlane& board) {
   int blue = 0;
   int green = 0;
-  for (const auto& bubble : board.FCells) {
+  for (const auto& bubble : board.FCells()) {
     if (!bubble) continue;
-    if (bubble->FOwner == kBlue) ++blue;
+    if (bubble->FOwner() == kBlue) ++blue;
     else ++green;
   }
   game.BlueCount = blue;

@@ -22,7 +22,7 @@ struct GameState {
   int RoundNo = 0;             // 1 on a new board, raised each time the turn passes to Blue
   bool TurnFinished = false;   // a move was made; its end-of-turn work is pending
   bool GameOverPending = false;  // the player to move has no move; the game-over work is pending
-  BoardDisplay display;        // where the board draws and what it tells of its changes
+  BoardDisplay display;        // where the board draws and what it tells of its changes; none set: no display
 
   // Frees the board and puts every value back as at program start (the display stays).
   void Reset();

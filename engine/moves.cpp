@@ -9,7 +9,7 @@ namespace {
 void ShowGameOver(GameState& game, const TPlayPlane& board) {
   CountBubbles(game, board);
   game.GameOverPending = false;
-  game.display.host->ShowGameOver();
+  if (game.display.Attached()) game.display.host->ShowGameOver();
 }
 }  // namespace
 
@@ -19,30 +19,30 @@ void TPlayPlane::Click(int X, int Y) {
     clicked->ScanArea();
     clicked->ScanRing();
   }
-  const bool own = clicked && clicked->FOwner == FPlayer;
+  const bool own = clicked && clicked->FOwner() == player_;
 
-  if (own && !FSelected && clicked->CanMove()) {  // select
-    FSelected = true;
-    FSelX = X;
-    FSelY = Y;
-    if (FPlayer == kBlue) ShowTargets(platform::clBlueClone, platform::clBlueJump, platform::clRed);
+  if (own && !selected_ && clicked->CanMove()) {  // select
+    selected_ = true;
+    selX_ = X;
+    selY_ = Y;
+    if (player_ == kBlue) ShowTargets(platform::clBlueClone, platform::clBlueJump, platform::clRed);
     else ShowTargets(platform::clGreenClone, platform::clGreenJump, platform::clRed);
     return;
   }
-  if (own && FSelected && X == FSelX && Y == FSelY) {  // deselect
-    FSelected = false;
+  if (own && selected_ && X == selX_ && Y == selY_) {  // deselect
+    selected_ = false;
     ShowTargets(platform::clBoard, platform::clBoard, platform::clBlack);
     DrawGrid();
     return;
   }
-  if (!FSelected) return;
+  if (!selected_) return;
 
   // Move
-  TBubble* selected = BubbleAt(FSelX, FSelY);
+  TBubble* selected = BubbleAt(selX_, selY_);
   std::uint8_t adjacent = 0;
   if (!selected || !selected->TargetKind(X, Y, adjacent)) return;
   // The deselect erases the highlights while the target is still empty.
-  Click(FSelX, FSelY);
+  Click(selX_, selY_);
   PlaceBubble(X, Y);
   if (adjacent == 0) selected->StartVanish();
   SwitchPlayer();
@@ -54,12 +54,12 @@ void TPlayPlane::Click(int X, int Y) {
 }
 
 void TPlayPlane::PlaceBubble(int X, int Y) {
-  PutBubble(std::make_unique<TBubble>(*this, X, Y, FPlayer, false));
+  PutBubble(std::make_unique<TBubble>(*this, X, Y, player_, false));
 }
 
 bool TPlayPlane::PlayerCanMove(Player player) {
-  for (auto& bubble : FCells) {
-    if (!bubble || bubble->FOwner != player) continue;
+  for (auto& bubble : cells_) {
+    if (!bubble || bubble->FOwner() != player) continue;
     bubble->ScanArea();
     bubble->ScanRing();
     if (bubble->CanMove()) return true;
@@ -73,9 +73,9 @@ void TPlayPlane::Tick() {
   if (game.AllIdle && game.TurnFinished) {
     game.TurnFinished = false;
     // The move already handed FPlayer to the player who is to move next.
-    game.GameOverPending = !PlayerCanMove(FPlayer);
-    ShowTurn(game, FPlayer);
-    if (FPlayer == kBlue) ++game.RoundNo;
+    game.GameOverPending = !PlayerCanMove(player_);
+    ShowTurn(game, player_);
+    if (player_ == kBlue) ++game.RoundNo;
   }
   if (game.AllIdle && game.GameOverPending) {
     ShowGameOver(game, *this);

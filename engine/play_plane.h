@@ -3,6 +3,7 @@
 // drawing on the board picture.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/bubble.h"
@@ -19,7 +20,8 @@ using TPlayArray = std::vector<std::unique_ptr<TBubble>>;
 class TPlayPlane {
  public:
   // Builds a board for a new game (sizes clamped to 3…19 × 3…12) with its four corner
-  // bubbles, Blue to move, round 1. The game's display must be set.
+  // bubbles, Blue to move, round 1. With the game's display attached the board draws on its
+  // picture and writes its status bars; without one it only keeps the position.
   TPlayPlane(GameState& game, int SizeX, int SizeY);
   ~TPlayPlane();
   TPlayPlane(const TPlayPlane&) = delete;
@@ -28,48 +30,70 @@ class TPlayPlane {
   // The constructor's steps applied to this board object.
   void Restart(int SizeX, int SizeY);
 
+  // The board's state, read-only: the operations below change it.
+  const TPlayArray& FCells() const { return cells_; }  // slot x + y × FSizeX, null when empty
+  Player FPlayer() const { return player_; }           // the player to move
+  int FSizeX() const { return sizeX_; }
+  int FSizeY() const { return sizeY_; }
+  bool FSelected() const { return selected_; }
+  int FSelX() const { return selX_; }  // the last selection, kept while nothing is selected
+  int FSelY() const { return selY_; }
+
+  // The slot index of (X, Y), clamped into the array: a cell off the board gets the first
+  // or last slot or one of another row, so callers pass cells of the board. BubbleAt,
+  // PutBubble and ClearCell do not clamp: they refuse a cell off the board.
   int CellIndex(int X, int Y) const;
-  bool OnBoard(int X, int Y) const { return X >= 0 && Y >= 0 && X < FSizeX && Y < FSizeY; }
-  // The bubble in the slot of (X, Y), or null.
-  TBubble* BubbleAt(int X, int Y) const { return FCells[std::size_t(CellIndex(X, Y))].get(); }
-  void SwitchPlayer() { FPlayer = FPlayer == kBlue ? kGreen : kBlue; }
+  bool OnBoard(int X, int Y) const { return X >= 0 && Y >= 0 && X < sizeX_ && Y < sizeY_; }
+  // The bubble in cell (X, Y), or null. A cell off the board is refused: std::out_of_range.
+  TBubble* BubbleAt(int X, int Y) const { return cells_[Slot(X, Y)].get(); }
+  void SwitchPlayer() { player_ = player_ == kBlue ? kGreen : kBlue; }
 
   // Moves and the turn cycle
   void Click(int X, int Y);
   void PlaceBubble(int X, int Y);
   bool PlayerCanMove(Player player);
   void Tick();
-  // Every bubble steps its animation and the animating ones are drawn; sets AllIdle.
+  // Every bubble steps its animation and the animating ones are drawn; a bubble that has
+  // finished vanishing is freed. Sets AllIdle.
   void AnimationPass();
   // Stores a bubble in the slot of its cell, freeing whatever the slot held.
   void PutBubble(std::unique_ptr<TBubble> bubble);
   // Frees the bubble in the slot of (X, Y), if any, and empties the slot.
   void ClearCell(int X, int Y);
 
-  // Drawing
+  // Drawing; each does nothing on a board without a display.
   void DrawGrid();
   void ShowTargets(platform::TColor CloneColour, platform::TColor JumpColour, platform::TColor FrameColour);
   void HatchCell(int X, int Y, platform::TColor Colour);
   void FrameCell(int X, int Y, platform::TColor Colour);
 
   GameState& Game() const { return game_; }
-  platform::Canvas& Canvas() { return canvas_; }
+  // The canvas on the board picture; null when the game has no display.
+  platform::Canvas* Canvas() { return canvas_ ? &*canvas_ : nullptr; }
   const ImageLists& Lists() const { return *game_.display.lists; }
-
-  platform::Bitmap* FImage;
-  TPlayArray FCells;
-  Player FPlayer = kBlue;
-  int FSizeX = 0;
-  int FSizeY = 0;
-  bool FSelected = false;
-  int FSelX = 0;
-  int FSelY = 0;
 
  private:
   void Build(int SizeX, int SizeY);
+  void PreparePicture();
+  void ShowSize();
   void Repaint();
+  std::size_t Slot(int X, int Y) const {
+    if (!OnBoard(X, Y)) RefuseCell(X, Y);
+    return std::size_t(X) + std::size_t(Y) * std::size_t(sizeX_);
+  }
+  [[noreturn]] void RefuseCell(int X, int Y) const;
+
   GameState& game_;
-  platform::Canvas canvas_;
+  // The one way to the board picture: bound to the display's picture when the board is
+  // built, absent without a display.
+  std::optional<platform::Canvas> canvas_;
+  TPlayArray cells_;
+  Player player_ = kBlue;
+  int sizeX_ = 0;
+  int sizeY_ = 0;
+  bool selected_ = false;
+  int selX_ = 0;
+  int selY_ = 0;
 };
 
 }  // namespace engine

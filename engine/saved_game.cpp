@@ -29,14 +29,14 @@ std::int32_t Stored(int value, std::int32_t factor) {
 
 SavedGame FromBoard(const TPlayPlane& board, int RoundNo) {
   SavedGame saved;
-  saved.Columns = board.FSizeX;
-  saved.Rows = board.FSizeY;
-  saved.ToMove = board.FPlayer;
+  saved.Columns = board.FSizeX();
+  saved.Rows = board.FSizeY();
+  saved.ToMove = board.FPlayer();
   saved.Round = RoundNo;
-  saved.Codes.reserve(board.FCells.size());
-  for (const auto& bubble : board.FCells) {
+  saved.Codes.reserve(board.FCells().size());
+  for (const auto& bubble : board.FCells()) {
     if (!bubble) saved.Codes.push_back(kEmptyCode);
-    else saved.Codes.push_back(bubble->FOwner == kBlue ? kBlueCode : kGreenCode);
+    else saved.Codes.push_back(bubble->FOwner() == kBlue ? kBlueCode : kGreenCode);
   }
   return saved;
 }
@@ -97,7 +97,7 @@ void ApplySavedGame(GameState& game, const SavedGame& saved) {
 
   game.RoundNo = saved.Round;
   if (saved.ToMove == kGreen) plane.SwitchPlayer();
-  ShowTurn(game, plane.FPlayer);
+  ShowTurn(game, plane.FPlayer());
 
   for (std::size_t slot = 0; slot < saved.Codes.size(); ++slot) {
     const int x = int(slot % std::size_t(saved.Columns));

@@ -16,6 +16,7 @@ std::string CountWithShare(int count, int share) {
 
 void ShowStatus(GameState& game) {
   CountBubbles(game);
+  if (!game.display.Attached()) return;
   platform::StatusBarModel& bar = *game.display.statusBar1;
   const int share = BlueShare(game.BlueCount, game.TotalCount);
   const int greenShare = game.TotalCount > 0 ? 100 - share : 0;
@@ -26,11 +27,13 @@ void ShowStatus(GameState& game) {
 }
 
 void DrawIndicator(GameState& game, Player player) {
+  if (!game.display.Attached()) return;
   game.display.lists->ImageList4.Draw(*game.display.indicator, 0, 0, player);
   game.display.host->RepaintIndicator();
 }
 
 void ShowTurn(GameState& game, Player player) {
+  if (!game.display.Attached()) return;
   game.display.statusBar2->SetColor(player == kBlue ? platform::clBlueToMove : platform::clGreenToMove);
   DrawIndicator(game, player);
 }

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Recounts the bubbles and writes panels 0 to 3 of the numbers bar.
+// Recounts the bubbles and writes panels 0 to 3 of the numbers bar. Without a display of the
+// game only the recount is made; the other two then do nothing.
 void ShowStatus(GameState& game);
 // Shows player as the one to move: the indicator's large bubble and the caption bar's colour.
 void ShowTurn(GameState& game, Player player);

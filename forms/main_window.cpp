@@ -151,7 +151,7 @@ void TForm1::Timer1Timer() {
   if (!game_.Plane || computer_.Busy()) return;
   game_.Plane->Tick();
   Image2->ShowChanges(false);
-  if (game_.AllIdle && game_.Plane->FPlayer == engine::kGreen && computerPlays_) ComputerMove();
+  if (game_.AllIdle && game_.Plane->FPlayer() == engine::kGreen && computerPlays_) ComputerMove();
   pacer_.AfterStep();
 }
 
@@ -159,7 +159,7 @@ int TForm1::QuietSteps() const {
   if (!game_.Plane) return GameLoopPacer::kForever;
   // With Green to move the computer is asked at every step, and draws anew even when it
   // finds no move; its pause keeps the loop awake too.
-  if (computer_.Busy() || (computerPlays_ && game_.Plane->FPlayer == engine::kGreen)) return 0;
+  if (computer_.Busy() || (computerPlays_ && game_.Plane->FPlayer() == engine::kGreen)) return 0;
   if (!picture_.Dirty().Empty()) return 0;  // drawn by a click, to be shown by the next step
   static_assert(GameLoopPacer::kForever == engine::kForever);
   return engine::QuietSteps(game_);
@@ -203,8 +203,8 @@ void TForm1::Timer3Timer() {
   // bubble of Blue's.
   if (!choice || !game_.Plane) return;
   engine::TPlayPlane& board = *game_.Plane;
-  if (!board.FSelected || board.FPlayer != engine::kGreen || board.FSelX != choice->From.X ||
-      board.FSelY != choice->From.Y)
+  if (!board.FSelected() || board.FPlayer() != engine::kGreen || board.FSelX() != choice->From.X ||
+      board.FSelY() != choice->From.Y)
     return;
   board.Click(choice->Target.X, choice->Target.Y);
   RepaintBoard();
@@ -292,7 +292,7 @@ void TForm1::ShowGameOver() {
 }
 
 void TForm1::DrawIndicator() {
-  if (game_.Plane) engine::DrawIndicator(game_, game_.Plane->FPlayer);
+  if (game_.Plane) engine::DrawIndicator(game_, game_.Plane->FPlayer());
 }
 
 void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {

@@ -11,8 +11,8 @@
 #include "engine/saved_game.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/io_error.h"
-#include "tests/engine/invariants.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/invariants.h"
+#include "tests/support/test_display.h"
 
 using fuzz_check::Expect;
 

@@ -10,8 +10,8 @@
 #include "engine/animation.h"
 #include "engine/play_plane.h"
 #include "platform/random.h"
-#include "tests/engine/random_clicks.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/random_clicks.h"
+#include "tests/support/test_display.h"
 
 namespace {
 
@@ -89,8 +89,8 @@ TEST(Animation, EachStateDrawsItsFramesAndSettlesOnTime) {
     } else {
       b = &g.AddGrowing(3, 3, c.owner);
     }
-    const bool vanishing = b->FState == engine::asVanishing;
-    const engine::Player ownerAfter = b->FOwner;
+    const bool vanishing = b->FState() == engine::asVanishing;
+    const engine::Player ownerAfter = b->FOwner();
     const int ticks = int(c.frames.size());
     const TickRecord r = RecordTicks(g, 3, 3, ticks);
     EXPECT_EQ(r.shown, c.frames);
@@ -100,14 +100,48 @@ TEST(Animation, EachStateDrawsItsFramesAndSettlesOnTime) {
       EXPECT_EQ(g.at(3, 3), nullptr);
     } else {
       ASSERT_NE(g.at(3, 3), nullptr);
-      EXPECT_EQ(g.at(3, 3)->FState, engine::asIdle);
-      EXPECT_EQ(g.at(3, 3)->FFrame, 0);
-      EXPECT_EQ(g.at(3, 3)->FTurnFrom, engine::kNoOwner);
-      EXPECT_EQ(g.at(3, 3)->FOwner, ownerAfter);
+      EXPECT_EQ(g.at(3, 3)->FState(), engine::asIdle);
+      EXPECT_EQ(g.at(3, 3)->FFrame(), 0);
+      EXPECT_EQ(g.at(3, 3)->FTurnFrom(), engine::kNoOwner);
+      EXPECT_EQ(g.at(3, 3)->FOwner(), ownerAfter);
     }
     // The bubbles far away stayed at rest.
-    EXPECT_EQ(g.at(0, 0)->FState, engine::asIdle);
-    EXPECT_EQ(g.at(6, 6)->FState, engine::asIdle);
+    EXPECT_EQ(g.at(0, 0)->FState(), engine::asIdle);
+    EXPECT_EQ(g.at(6, 6)->FState(), engine::asIdle);
+  }
+}
+
+TEST(Animation, OnlyAVanishingBubbleEndsAndItLeavesTheFreeingToItsHolder) {
+  // A bubble held outside the board, in the cell of one of the same colour on the board (so
+  // that a growth ends without a capture): whatever ends it must leave the board's slot of
+  // that cell alone.
+  struct Case {
+    const char* name;
+    std::function<void(TBubble&)> start;
+    int lastStep;  // the step that ends the animation
+    bool vanishes;
+  };
+  const Case cases[] = {
+      {"vanishing", [](TBubble& b) { b.StartVanish(); }, 14, true},
+      {"growing", [](TBubble&) {}, 14, false},
+      {"turning", [](TBubble& b) { b.StartTurn(); }, 26, false},
+      {"pulsing", [](TBubble& b) { b.StartPulse(); }, 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame g(7, 7);
+    g.SetPosition({{3, 3, kBlue}});
+    TBubble held(g.board(), 3, 3, kBlue, false);
+    c.start(held);
+    for (int step = 1; step < c.lastStep; ++step) ASSERT_EQ(held.Advance(), engine::AfterStep::Stays) << step;
+    EXPECT_EQ(held.Advance(), c.vanishes ? engine::AfterStep::Vanished : engine::AfterStep::Stays);
+    ASSERT_NE(g.at(3, 3), nullptr);
+    EXPECT_EQ(g.at(3, 3)->FOwner(), kBlue);
+    EXPECT_EQ(g.at(3, 3)->FState(), engine::asIdle);
+    if (!c.vanishes) {
+      EXPECT_EQ(held.FState(), engine::asIdle);
+      EXPECT_EQ(held.Advance(), engine::AfterStep::Stays);  // at rest for good
+    }
   }
 }
 
@@ -121,7 +155,7 @@ TEST(Animation, SettledBubbleIsNotDrawnAgainSoItsCellKeepsTheLastFrame) {
   EXPECT_EQ(testing_display::ShownIn(g.image(), 1, 1), (Shown{2, 12}));
   EXPECT_EQ(testing_display::ShownIn(g.image(), 4, 4), (Shown{1, 0}));
   EXPECT_EQ(g.at(1, 1), nullptr);
-  EXPECT_EQ(g.at(4, 4)->FOwner, kBlue);
+  EXPECT_EQ(g.at(4, 4)->FOwner(), kBlue);
 }
 
 TEST(Capture, GrowthEndTurnsEveryOpponentNeighbourAndNothingElse) {
@@ -132,8 +166,8 @@ TEST(Capture, GrowthEndTurnsEveryOpponentNeighbourAndNothingElse) {
   g.AddGrowing(3, 3, kBlue);
   for (int t = 1; t <= 13; ++t) {
     g.board().Tick();
-    ASSERT_EQ(g.at(4, 2)->FOwner, kGreen) << t;
-    ASSERT_EQ(g.at(2, 4)->FOwner, kGreen) << t;
+    ASSERT_EQ(g.at(4, 2)->FOwner(), kGreen) << t;
+    ASSERT_EQ(g.at(2, 4)->FOwner(), kGreen) << t;
   }
   testing_display::MarkCell(g.image(), 4, 2);
   testing_display::MarkCell(g.image(), 2, 4);
@@ -141,24 +175,24 @@ TEST(Capture, GrowthEndTurnsEveryOpponentNeighbourAndNothingElse) {
   EXPECT_FALSE(g.game.AllIdle);
   for (auto [x, y] : std::vector<std::array<int, 2>>{{4, 2}, {2, 4}}) {
     const TBubble& b = *g.at(x, y);
-    EXPECT_EQ(b.FOwner, kBlue);
-    EXPECT_EQ(b.FTurnFrom, kGreen);
-    EXPECT_EQ(b.FState, engine::asTurning);
+    EXPECT_EQ(b.FOwner(), kBlue);
+    EXPECT_EQ(b.FTurnFrom(), kGreen);
+    EXPECT_EQ(b.FState(), engine::asTurning);
   }
   // The later slot took its first turning step in the same pass; the earlier one waits.
-  EXPECT_EQ(g.at(2, 4)->FFrame, 1);
+  EXPECT_EQ(g.at(2, 4)->FFrame(), 1);
   EXPECT_EQ(testing_display::ShownIn(g.image(), 2, 4), (Shown{1, 24}));
-  EXPECT_EQ(g.at(4, 2)->FFrame, 0);
+  EXPECT_EQ(g.at(4, 2)->FFrame(), 0);
   EXPECT_EQ(testing_display::ShownIn(g.image(), 4, 2), kNothingDrawn);
   // Untouched: own bubble, opponent bubbles two cells away, empty cells.
-  EXPECT_EQ(g.at(2, 3)->FState, engine::asIdle);
-  EXPECT_EQ(g.at(2, 3)->FOwner, kBlue);
+  EXPECT_EQ(g.at(2, 3)->FState(), engine::asIdle);
+  EXPECT_EQ(g.at(2, 3)->FOwner(), kBlue);
   for (auto [x, y] : std::vector<std::array<int, 2>>{{5, 3}, {3, 1}, {1, 5}}) {
-    EXPECT_EQ(g.at(x, y)->FOwner, kGreen);
-    EXPECT_EQ(g.at(x, y)->FState, engine::asIdle);
+    EXPECT_EQ(g.at(x, y)->FOwner(), kGreen);
+    EXPECT_EQ(g.at(x, y)->FState(), engine::asIdle);
   }
   int bubbles = 0;
-  for (const auto& b : g.board().FCells) bubbles += b ? 1 : 0;
+  for (const auto& b : g.board().FCells()) bubbles += b ? 1 : 0;
   EXPECT_EQ(bubbles, 7);
   // (2, 4) settles on its 26th step, tick 39; (4, 2) a tick later, and only then is the board at rest.
   EXPECT_EQ(g.TickUntilIdle(), 26);
@@ -166,8 +200,8 @@ TEST(Capture, GrowthEndTurnsEveryOpponentNeighbourAndNothingElse) {
 }
 
 TEST(Capture, NeighboursOffTheBoardAreSkipped) {
-  // The slot lookup clamps, so a cell off the board would reach a bubble on the far side of
-  // the board; those must not turn.
+  // A cell off the board shares its slot number with a cell on the far side of the board;
+  // the bubbles there must not turn.
   struct Case {
     const char* name;
     int x, y;
@@ -189,10 +223,10 @@ TEST(Capture, NeighboursOffTheBoardAreSkipped) {
     g.SetPosition(cells);
     g.AddGrowing(c.x, c.y, kBlue);
     for (int t = 0; t < 14; ++t) g.board().Tick();
-    for (auto [x, y] : c.turned) EXPECT_EQ(g.at(x, y)->FOwner, kBlue) << x << ", " << y;
+    for (auto [x, y] : c.turned) EXPECT_EQ(g.at(x, y)->FOwner(), kBlue) << x << ", " << y;
     for (auto [x, y] : c.kept) {
-      EXPECT_EQ(g.at(x, y)->FOwner, kGreen) << x << ", " << y;
-      EXPECT_EQ(g.at(x, y)->FState, engine::asIdle) << x << ", " << y;
+      EXPECT_EQ(g.at(x, y)->FOwner(), kGreen) << x << ", " << y;
+      EXPECT_EQ(g.at(x, y)->FState(), engine::asIdle) << x << ", " << y;
     }
   }
 }
@@ -229,8 +263,8 @@ TEST(Capture, RunsOnTheSnapshotTakenAtCreationAndAlwaysClearsAllIdle) {
       if (tick == 14) {
         EXPECT_EQ(g.game.AllIdle, c.idleAtTick14);
         if (c.enemyWhenSettled) {
-          EXPECT_EQ(g.at(4, 4)->FOwner, c.turned ? kBlue : kGreen);
-          EXPECT_EQ(g.at(4, 4)->FState, c.turned ? engine::asTurning : engine::asIdle);
+          EXPECT_EQ(g.at(4, 4)->FOwner(), c.turned ? kBlue : kGreen);
+          EXPECT_EQ(g.at(4, 4)->FState(), c.turned ? engine::asTurning : engine::asIdle);
         }
       }
     }
@@ -246,13 +280,13 @@ TEST(Capture, PulsingBubbleStopsAndRunsTheWholeColourChange) {
   g.at(4, 4)->StartPulse();
   g.board().Tick();
   g.board().Tick();
-  ASSERT_EQ(g.at(4, 4)->FState, engine::asPulsing);
-  ASSERT_EQ(g.at(4, 4)->FFrame, 2);
+  ASSERT_EQ(g.at(4, 4)->FState(), engine::asPulsing);
+  ASSERT_EQ(g.at(4, 4)->FFrame(), 2);
   // Tick 14 captures; (4, 4) comes later in slot order, so it turns in the same pass.
   const TickRecord r = RecordTicks(g, 4, 4, 26);
   EXPECT_EQ(r.shown, Concat({Frames(1, 24, 0), {kNothingDrawn}}));
-  EXPECT_EQ(g.at(4, 4)->FState, engine::asIdle);
-  EXPECT_EQ(g.at(4, 4)->FOwner, kBlue);
+  EXPECT_EQ(g.at(4, 4)->FState(), engine::asIdle);
+  EXPECT_EQ(g.at(4, 4)->FOwner(), kBlue);
   EXPECT_TRUE(g.game.AllIdle);
 }
 
@@ -276,12 +310,12 @@ TEST(AnimationPass, PulseIsDrawnOnlyWhileNoEarlierSlotHasAnimated) {
       testing_display::MarkCell(g.image(), c.pulseX, c.pulseY);
       g.board().Tick();
       r.shown.push_back(testing_display::ShownIn(g.image(), c.pulseX, c.pulseY));
-      frames.push_back(g.at(c.pulseX, c.pulseY)->FFrame);
+      frames.push_back(g.at(c.pulseX, c.pulseY)->FFrame());
       EXPECT_FALSE(g.game.AllIdle);
     }
     // The pulse advances either way.
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 4, 3, 2, 1, 0}));
-    EXPECT_EQ(g.at(c.pulseX, c.pulseY)->FState, engine::asIdle);
+    EXPECT_EQ(g.at(c.pulseX, c.pulseY)->FState(), engine::asIdle);
     const std::vector<Shown> drawn = {kNothingDrawn, {3, 0}, {3, 0}, {3, 1}, {3, 1},
                                       {3, 1},        {3, 0}, {3, 0}, kNothingDrawn, kNothingDrawn};
     EXPECT_EQ(r.shown, c.drawn ? drawn : std::vector<Shown>(10, kNothingDrawn));
@@ -296,7 +330,7 @@ TEST(AnimationPass, PulseCutOffLeavesItsSmallerFrameOnTheBoard) {
   ASSERT_EQ(testing_display::ShownIn(g.image(), 5, 5), (Shown{3, 1}));
   g.at(1, 1)->StartTurn();
   for (int t = 0; t < 6; ++t) g.board().Tick();
-  EXPECT_EQ(g.at(5, 5)->FState, engine::asIdle);
+  EXPECT_EQ(g.at(5, 5)->FState(), engine::asIdle);
   EXPECT_EQ(testing_display::ShownIn(g.image(), 5, 5), (Shown{3, 1}));
 }
 
@@ -334,8 +368,7 @@ TEST(RandomPulse, StartsOrRestartsOnlyAnIdleOrPulsingBubbleWhileTheBoardRests) {
   };
   auto midPulse = [](TBubble& b) {
     b.StartPulse();
-    b.FFrame = 5;
-    b.FPulseUp = false;
+    testing_display::AdvanceSteps(b, 5);  // at its peak, about to fall
   };
   const Case cases[] = {
       {"idle bubble", with([](TBubble&) {}), true, true},
@@ -345,15 +378,15 @@ TEST(RandomPulse, StartsOrRestartsOnlyAnIdleOrPulsingBubbleWhileTheBoardRests) {
       {"empty cell", [](TestGame& g) { g.SetPosition({{4, 4, kGreen}, {3, 4, kBlue}}); }, true, false},
       {"growing bubble", [](TestGame& g) {
          g.SetPosition({{4, 4, kGreen}});
-         g.AddGrowing(3, 3, kBlue).FFrame = 4;
+         testing_display::AdvanceSteps(g.AddGrowing(3, 3, kBlue), 4);
        }, true, false},
       {"vanishing bubble", with([](TBubble& b) {
          b.StartVanish();
-         b.FFrame = 3;
+         testing_display::AdvanceSteps(b, 3);
        }), true, false},
       {"turning bubble", with([](TBubble& b) {
          b.StartTurn();
-         b.FFrame = 7;
+         testing_display::AdvanceSteps(b, 7);
        }), true, false},
   };
   for (const Case& c : cases) {
@@ -370,20 +403,20 @@ TEST(RandomPulse, StartsOrRestartsOnlyAnIdleOrPulsingBubbleWhileTheBoardRests) {
     EXPECT_EQ(after, AfterTwoDraws(seed));
     if (b) {
       if (c.starts) {
-        EXPECT_EQ(b->FState, engine::asPulsing);
-        EXPECT_EQ(b->FFrame, 0);
-        EXPECT_TRUE(b->FPulseUp);
+        EXPECT_EQ(b->FState(), engine::asPulsing);
+        EXPECT_EQ(b->FFrame(), 0);
+        EXPECT_TRUE(b->FPulseUp());
       } else {
-        EXPECT_EQ(b->FState, before.FState);
-        EXPECT_EQ(b->FFrame, before.FFrame);
-        EXPECT_EQ(b->FPulseUp, before.FPulseUp);
+        EXPECT_EQ(b->FState(), before.FState());
+        EXPECT_EQ(b->FFrame(), before.FFrame());
+        EXPECT_EQ(b->FPulseUp(), before.FPulseUp());
       }
-      EXPECT_EQ(b->FOwner, before.FOwner);
+      EXPECT_EQ(b->FOwner(), before.FOwner());
     }
     // The other bubble was not picked.
-    EXPECT_EQ(g.at(4, 4)->FState, engine::asIdle);
+    EXPECT_EQ(g.at(4, 4)->FState(), engine::asIdle);
     if (g.at(3, 4)) {
-      EXPECT_EQ(g.at(3, 4)->FState, engine::asIdle);
+      EXPECT_EQ(g.at(3, 4)->FState(), engine::asIdle);
     }
   }
 }
@@ -414,7 +447,7 @@ TEST(RandomPulse, ColumnIsDrawnBeforeTheRow) {
   g.game.AllIdle = true;
   platform::SetRandSeed(seed);
   engine::StartRandomPulse(g.game);
-  EXPECT_EQ(g.at(7, 2)->FState, engine::asPulsing);
+  EXPECT_EQ(g.at(7, 2)->FState(), engine::asPulsing);
 }
 
 TEST(BoardRests, HoldsOnlyWhileNothingAnimatesOrIsPending) {
@@ -460,14 +493,14 @@ Seen SeenOn(TestGame& g) {
   }
   const engine::GameState& game = g.game;
   s.values = {game.AllIdle, game.TurnFinished, game.GameOverPending, game.RoundNo, game.BlueCount,
-              game.GreenCount, game.TotalCount, g.board().FPlayer, g.board().FSelected,
+              game.GreenCount, game.TotalCount, g.board().FPlayer(), g.board().FSelected(),
               int(g.display.statusBar2.Color()), g.display.host.gameOvers, g.display.host.boardRepaints};
   return s;
 }
 std::vector<int> BubbleStates(TestGame& g) {
   std::vector<int> states;
-  for (const auto& b : g.board().FCells)
-    states.push_back(b ? b->FState * 1000 + b->FFrame * 10 + b->FPulseUp + 100 * b->FOwner : -1);
+  for (const auto& b : g.board().FCells())
+    states.push_back(b ? b->FState() * 1000 + b->FFrame() * 10 + b->FPulseUp() + 100 * b->FOwner() : -1);
   return states;
 }
 
@@ -529,7 +562,7 @@ TEST(QuietSteps, APulseIsQuietExceptWhereItsPictureChanges) {
     EXPECT_EQ(engine::QuietSteps(g.game), expected[step]) << "after " << step << " steps";
     g.board().Tick();
   }
-  EXPECT_EQ(g.at(3, 3)->FState, engine::asIdle);
+  EXPECT_EQ(g.at(3, 3)->FState(), engine::asIdle);
   // Two pulses: the sooner change counts; anything but a pulse animating, or pending, counts 0.
   g.at(3, 3)->StartPulse();
   g.board().Tick();

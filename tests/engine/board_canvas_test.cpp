@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/play_plane.h"
-#include "tests/engine/picture_check.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/picture_check.h"
+#include "tests/support/test_display.h"
 
 namespace {
 
@@ -105,18 +105,18 @@ TEST(BoardCanvas, FrameCellChangesTheBorderPixelsOnly) {
 testing_display::PixelRule SelectionPicture(const engine::TPlayPlane& b, bool highlighted, TColor clone, TColor jump) {
   return [&b, highlighted, clone, jump](int x, int y) {
     if (OnGridLine(x, y))
-      return highlighted && OnCellBorder(x, y, b.FSelX, b.FSelY) ? platform::clRed : platform::clBlack;
+      return highlighted && OnCellBorder(x, y, b.FSelX(), b.FSelY()) ? platform::clRed : platform::clBlack;
     const int cx = InteriorCell(x), cy = InteriorCell(y);
     if (b.BubbleAt(cx, cy)) return testing_display::kMarker;
-    const int distance = std::max(std::abs(cx - b.FSelX), std::abs(cy - b.FSelY));
+    const int distance = std::max(std::abs(cx - b.FSelX()), std::abs(cy - b.FSelY()));
     if (!highlighted || distance > 2) return platform::clBoard;
     return HatchPixel(x, y, distance == 1 ? clone : jump);
   };
 }
 
 void MarkBubbleCells(TestGame& g) {
-  for (const auto& b : g.board().FCells)
-    if (b) testing_display::MarkCell(g.image(), b->FX, b->FY);
+  for (const auto& b : g.board().FCells())
+    if (b) testing_display::MarkCell(g.image(), b->FX(), b->FY());
 }
 
 TEST(BoardCanvas, SelectingTheCornerBubbleHatchesItsEightTargets) {
@@ -125,7 +125,7 @@ TEST(BoardCanvas, SelectingTheCornerBubbleHatchesItsEightTargets) {
   MarkBubbleCells(g);
   const int repaints = g.display.host.boardRepaints;
   g.board().Click(0, 0);
-  ASSERT_TRUE(g.board().FSelected);
+  ASSERT_TRUE(g.board().FSelected());
   EXPECT_GT(g.display.host.boardRepaints, repaints);
 
   // The cells named one by one, independent of any distance rule.
@@ -148,7 +148,7 @@ TEST(BoardCanvas, SelectingTheCornerBubbleHatchesItsEightTargets) {
   }));
 
   g.board().Click(0, 0);
-  ASSERT_FALSE(g.board().FSelected);
+  ASSERT_FALSE(g.board().FSelected());
   EXPECT_TRUE(PictureMatches(g.image(), SelectionPicture(g.board(), false, 0, 0)));
 }
 
@@ -176,13 +176,13 @@ TEST(BoardCanvas, HighlightsCoverEveryEmptyCellInReachAndAreErasedCompletely) {
     SCOPED_TRACE(c.name);
     TestGame g(c.sizeX, c.sizeY);
     if (!c.position.empty()) g.SetPosition(c.position);
-    g.board().FPlayer = c.mover;
+    g.SetMover(c.mover);
     MarkBubbleCells(g);
     g.board().Click(c.selX, c.selY);
-    ASSERT_TRUE(g.board().FSelected);
+    ASSERT_TRUE(g.board().FSelected());
     EXPECT_TRUE(PictureMatches(g.image(), SelectionPicture(g.board(), true, c.clone, c.jump)));
     g.board().Click(c.selX, c.selY);
-    ASSERT_FALSE(g.board().FSelected);
+    ASSERT_FALSE(g.board().FSelected());
     EXPECT_TRUE(PictureMatches(g.image(), SelectionPicture(g.board(), false, 0, 0)));
   }
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/play_plane.h"
-#include "tests/engine/picture_check.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/picture_check.h"
+#include "tests/support/test_display.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ TEST(Board, SizeIsClampedToThreeByThreeUpToNineteenByTwelve) {
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.askX) + " x " + std::to_string(c.askY));
     TestGame g(c.askX, c.askY);
-    EXPECT_EQ(g.board().FSizeX, c.sizeX);
-    EXPECT_EQ(g.board().FSizeY, c.sizeY);
-    EXPECT_EQ(g.board().FCells.size(), std::size_t(c.sizeX * c.sizeY));
+    EXPECT_EQ(g.board().FSizeX(), c.sizeX);
+    EXPECT_EQ(g.board().FSizeY(), c.sizeY);
+    EXPECT_EQ(g.board().FCells().size(), std::size_t(c.sizeX * c.sizeY));
     EXPECT_EQ(g.image().Width(), c.sizeX * 31 + 1);
     EXPECT_EQ(g.image().Height(), c.sizeY * 31 + 1);
     EXPECT_EQ(g.display.statusBar1.PanelText(4), std::to_string(c.sizeX) + "x" + std::to_string(c.sizeY));
@@ -40,8 +40,8 @@ TEST(Board, SizeIsClampedToThreeByThreeUpToNineteenByTwelve) {
 // Which cells hold a bubble, as {x, y, owner}, in slot order.
 std::vector<std::array<int, 3>> Occupied(const engine::TPlayPlane& board) {
   std::vector<std::array<int, 3>> cells;
-  for (const auto& b : board.FCells)
-    if (b) cells.push_back({b->FX, b->FY, b->FOwner});
+  for (const auto& b : board.FCells())
+    if (b) cells.push_back({b->FX(), b->FY(), b->FOwner()});
   return cells;
 }
 
@@ -49,16 +49,16 @@ void ExpectNewGame(TestGame& g, int sizeX, int sizeY) {
   const int mx = sizeX - 1, my = sizeY - 1;
   const std::vector<std::array<int, 3>> corners = {{0, 0, kBlue}, {mx, 0, kGreen}, {0, my, kGreen}, {mx, my, kBlue}};
   EXPECT_EQ(Occupied(g.board()), corners);
-  for (const auto& b : g.board().FCells) {
+  for (const auto& b : g.board().FCells()) {
     if (!b) continue;
-    EXPECT_EQ(b->FState, engine::asGrowing);
-    EXPECT_EQ(b->FFrame, 0);
-    EXPECT_EQ(b->FTurnFrom, kNoOwner);
-    EXPECT_TRUE(b->FPulseUp);
-    EXPECT_FALSE(b->FLoaded);
+    EXPECT_EQ(b->FState(), engine::asGrowing);
+    EXPECT_EQ(b->FFrame(), 0);
+    EXPECT_EQ(b->FTurnFrom(), kNoOwner);
+    EXPECT_TRUE(b->FPulseUp());
+    EXPECT_FALSE(b->FLoaded());
   }
-  EXPECT_EQ(g.board().FPlayer, kBlue);
-  EXPECT_FALSE(g.board().FSelected);
+  EXPECT_EQ(g.board().FPlayer(), kBlue);
+  EXPECT_FALSE(g.board().FSelected());
   EXPECT_EQ(g.game.RoundNo, 1);
   EXPECT_EQ(g.game.BlueCount, 2);
   EXPECT_EQ(g.game.GreenCount, 2);
@@ -87,7 +87,7 @@ TEST(Board, RestartDuringAGameBuildsTheNewSizeAfresh) {
   g.board().Click(5, 1);
   g.TickUntilIdle();
   g.board().Click(2, 2);
-  ASSERT_TRUE(g.board().FSelected);
+  ASSERT_TRUE(g.board().FSelected());
   ASSERT_EQ(g.game.RoundNo, 2);
   g.game.TurnFinished = true;
   g.game.GameOverPending = true;
@@ -119,20 +119,45 @@ TEST(Board, CellIndexClampsIntoTheArray) {
       {0, 0, 0}, {3, 2, 3 + 2 * 9}, {8, 4, 44}, {-5, -5, 0}, {-1, 0, 0}, {9, 5, 44}, {9, 0, 9}, {100, 100, 44}, {-1, 3, 26},
   };
   for (const Case& c : cases) EXPECT_EQ(b.CellIndex(c.x, c.y), c.slot) << "(" << c.x << ", " << c.y << ")";
-  EXPECT_EQ(b.CellIndex(b.FSizeX, 0), b.CellIndex(0, 1));
+  EXPECT_EQ(b.CellIndex(b.FSizeX(), 0), b.CellIndex(0, 1));
+}
+
+TEST(Board, ACellOffTheBoardIsRefusedAndNoOtherCellIsTouched) {
+  // Every cell holds a bubble, so a lookup that strayed into another cell's slot would find,
+  // free or replace one.
+  TestGame g(7, 5);
+  std::vector<std::array<int, 3>> full;
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 5; ++y) full.push_back({x, y, (x + y) % 2});
+  g.SetPosition(full);
+  std::vector<const engine::TBubble*> before;
+  for (const auto& b : g.board().FCells()) before.push_back(b.get());
+
+  const std::array<std::array<int, 2>, 8> offBoard = {{{-1, 0}, {7, 0}, {0, -1}, {0, 5}, {-1, 3}, {7, 4}, {-5, -5}, {100, 100}}};
+  for (auto [x, y] : offBoard) {
+    SCOPED_TRACE("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    EXPECT_THROW(g.board().BubbleAt(x, y), std::out_of_range);
+    EXPECT_THROW(g.board().ClearCell(x, y), std::out_of_range);
+    EXPECT_THROW(g.board().PutBubble(std::make_unique<engine::TBubble>(g.board(), x, y, kBlue, false)), std::out_of_range);
+    EXPECT_THROW(g.board().Click(x, y), std::out_of_range);
+  }
+  std::vector<const engine::TBubble*> after;
+  for (const auto& b : g.board().FCells()) after.push_back(b.get());
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(g.board().FSelected());
 }
 
 // The owner a snapshot must record for the cell at (x, y): 2 off the board or when empty.
 int OwnerOf(const engine::TPlayPlane& b, int x, int y) {
   if (!b.OnBoard(x, y)) return kNoOwner;
   const engine::TBubble* bubble = b.BubbleAt(x, y);
-  return bubble ? bubble->FOwner : kNoOwner;
+  return bubble ? bubble->FOwner() : kNoOwner;
 }
 
 TEST(Board, SnapshotsAreColumnMajorAndReadTwoOffTheBoard) {
   TestGame g(7, 5);
-  // An uneven pattern, so that swapped offsets or a wrap-around through the clamped slot
-  // lookup read a different owner.
+  // An uneven pattern, so that swapped offsets or a wrap-around to the cell in the next or
+  // previous slot read a different owner.
   g.SetPosition({{0, 0, kBlue}, {1, 0, kGreen}, {0, 2, kGreen}, {2, 1, kBlue}, {6, 0, kGreen}, {6, 1, kGreen},
                  {5, 4, kBlue}, {3, 3, kGreen}, {4, 2, kBlue}, {6, 4, kGreen}, {2, 4, kBlue}});
   const std::array<std::array<int, 2>, 5> centres = {{{0, 0}, {6, 4}, {3, 2}, {0, 4}, {6, 1}}};
@@ -144,9 +169,9 @@ TEST(Board, SnapshotsAreColumnMajorAndReadTwoOffTheBoard) {
     for (int dx = -2; dx <= 2; ++dx)
       for (int dy = -2; dy <= 2; ++dy) {
         const int want = OwnerOf(g.board(), cx + dx, cy + dy);
-        EXPECT_EQ(probe.FArea[std::size_t((dx + 2) * 5 + dy + 2)], want) << "area offset " << dx << ", " << dy;
+        EXPECT_EQ(probe.FArea()[std::size_t((dx + 2) * 5 + dy + 2)], want) << "area offset " << dx << ", " << dy;
         if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
-          EXPECT_EQ(probe.FRing[std::size_t((dx + 1) * 3 + dy + 1)], want) << "ring offset " << dx << ", " << dy;
+          EXPECT_EQ(probe.FRing()[std::size_t((dx + 1) * 3 + dy + 1)], want) << "ring offset " << dx << ", " << dy;
         }
       }
   }
@@ -156,11 +181,11 @@ TEST(Board, SnapshotsAreColumnMajorAndReadTwoOffTheBoard) {
   for (int dx = -2; dx <= 2; ++dx)
     for (int dy = -2; dy <= 2; ++dy)
       if (dx < 0 || dy < 0) {
-        EXPECT_EQ(corner.FArea[std::size_t((dx + 2) * 5 + dy + 2)], kNoOwner);
+        EXPECT_EQ(corner.FArea()[std::size_t((dx + 2) * 5 + dy + 2)], kNoOwner);
       }
-  EXPECT_EQ(corner.FArea[(1 + 2) * 5 + 2], kGreen);  // (1, 0)
-  EXPECT_EQ(corner.FArea[2 * 5 + 2 + 2], kGreen);    // (0, 2)
-  EXPECT_EQ(corner.FArea[(2 + 2) * 5 + 1 + 2], kBlue);  // (2, 1)
+  EXPECT_EQ(corner.FArea()[(1 + 2) * 5 + 2], kGreen);  // (1, 0)
+  EXPECT_EQ(corner.FArea()[2 * 5 + 2 + 2], kGreen);    // (0, 2)
+  EXPECT_EQ(corner.FArea()[(2 + 2) * 5 + 1 + 2], kBlue);  // (2, 1)
 }
 
 TEST(Board, SnapshotIsNotKeptInStepWithTheBoard) {
@@ -171,7 +196,7 @@ TEST(Board, SnapshotIsNotKeptInStepWithTheBoard) {
   b.ScanArea();
   g.board().PutBubble(std::make_unique<engine::TBubble>(g.board(), 4, 4, kGreen, false));
   EXPECT_TRUE(b.NoEnemyNear());
-  EXPECT_EQ(b.FRing[2 * 3 + 2], kNoOwner);
+  EXPECT_EQ(b.FRing()[2 * 3 + 2], kNoOwner);
   b.ScanRing();
   EXPECT_FALSE(b.NoEnemyNear());
 }
@@ -234,7 +259,7 @@ TEST(Board, NoEnemyNearLooksAtTheEightNeighboursForTheOpponent) {
       {"opponent on a diagonal", 3, 3, kBlue, {{4, 2, kGreen}}, false},
       {"a Green bubble beside a Blue one", 3, 3, kGreen, {{2, 4, kBlue}}, false},
       {"a Green bubble among Green ones", 3, 3, kGreen, {{2, 4, kGreen}, {4, 4, kGreen}}, true},
-      // Off-board neighbours are not read through the clamped slot lookup.
+      // Off-board neighbours are not read as the cell in the slot next to them.
       {"left edge, opponent in the slot of the cell before", 0, 3, kBlue, {{6, 2, kGreen}, {6, 1, kGreen}, {6, 3, kGreen}},
        true},
       {"right edge, opponent in the slot of the cell after", 6, 3, kBlue, {{0, 4, kGreen}, {0, 3, kGreen}, {0, 5, kGreen}},
@@ -255,8 +280,8 @@ TEST(Board, NoEnemyNearLooksAtTheEightNeighboursForTheOpponent) {
 TEST(Board, StartingBubblesSeeTheOnesBuiltBeforeThem) {
   // On a 3 × 3 board every corner lies within the others' 5 × 5 areas.
   TestGame g(3, 3);
-  auto area = [&](int x, int y) { return g.at(x, y)->FArea; };
-  auto ring = [&](int x, int y) { return g.at(x, y)->FRing; };
+  auto area = [&](int x, int y) { return g.at(x, y)->FArea(); };
+  auto ring = [&](int x, int y) { return g.at(x, y)->FRing(); };
   std::array<std::uint8_t, 25> empty;
   empty.fill(kNoOwner);
   // Built in the order Blue (0, 0), Blue (2, 2), Green (2, 0), Green (0, 2).
@@ -283,7 +308,7 @@ TEST(Board, CountBubblesCountsAVanishingBubbleUntilItHasGone) {
   g.TickUntilIdle();
   g.board().Click(0, 0);
   g.board().Click(2, 1);  // a jump
-  ASSERT_EQ(g.at(0, 0)->FState, engine::asVanishing);
+  ASSERT_EQ(g.at(0, 0)->FState(), engine::asVanishing);
   engine::CountBubbles(g.game);
   EXPECT_EQ(g.game.BlueCount, 3);
   EXPECT_EQ(g.game.TotalCount, 5);

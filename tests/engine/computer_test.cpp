@@ -11,7 +11,7 @@
 #include "engine/computer_player.h"
 #include "engine/play_plane.h"
 #include "platform/random.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/test_display.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(ComputerPlayer, ScoreTargetCountsTheOpponentsAroundTheTargetPlusOneForAClon
       {"Green neighbours count nothing", 3, 3, {{5, 3, kGreen}, {5, 4, kGreen}}, 4, 3, 1},
       {"Blue two cells from the target counts nothing", 3, 3, {{6, 3, kBlue}, {4, 5, kBlue}}, 4, 3, 1},
       {"diagonal jump turning three", 3, 3, {{6, 6, kBlue}, {4, 6, kBlue}, {6, 4, kBlue}, {1, 1, kBlue}}, 5, 5, 3},
-      // Cells off the board are not read through the clamped slot lookup.
+      // Cells off the board are not read as the cell in the slot next to them.
       {"target on the left edge", 1, 3, {{6, 1, kBlue}, {6, 2, kBlue}, {6, 3, kBlue}}, 0, 3, 1},
       {"target on the right edge", 4, 3, {{0, 4, kBlue}, {0, 5, kBlue}, {0, 6, kBlue}}, 6, 4, 0},
   };
@@ -138,7 +138,7 @@ TEST(ComputerPlayer, BestTargetTakesTheHighestValueAndSplitsTiesByACoin) {
     TestGame g(c.sizeX, c.sizeY);
     g.SetPosition(c.position);
     engine::TBubble& b = *g.at(c.gx, c.gy);
-    ASSERT_EQ(b.FOwner, kGreen);
+    ASSERT_EQ(b.FOwner(), kGreen);
     platform::SetRandSeed(12345);
     std::map<Target, int> counts;
     for (int trial = 0; trial < kTrials; ++trial) {
@@ -173,14 +173,14 @@ TEST(ComputerPlayer, EqualBestMovesOfSeveralBubblesFavourTheLaterInColumnOrder) 
     for (const Cell& top : c.walls)
       for (int y = top.Y; y < top.Y + 3; ++y) cells.push_back({top.X, y, kBlue});
     g.SetPosition(cells);
-    g.board().FPlayer = kGreen;
+    g.SetMover(kGreen);
     platform::SetRandSeed(777);
     std::map<int, int> counts;
     for (int trial = 0; trial < kTrials; ++trial) {
       const auto choice = engine::ChooseComputerMove(g.game);
       ASSERT_TRUE(choice.has_value());
       const engine::TBubble* from = g.at(choice->From.X, choice->From.Y);
-      ASSERT_TRUE(from != nullptr && from->FOwner == kGreen);
+      ASSERT_TRUE(from != nullptr && from->FOwner() == kGreen);
       ++counts[choice->From.X];
       // The move played is one of the chosen bubble's value-3 jumps, beside a wall.
       ASSERT_EQ(g.at(choice->From.X, choice->From.Y)->ScoreTarget(choice->Target.X, choice->Target.Y), 3);
@@ -196,14 +196,14 @@ TEST(ComputerPlayer, ZeroValueJumpsNeverStandAloneSoTheComputerAlwaysMoves) {
   // and always a legal one.
   TestGame g(7, 7);
   g.SetPosition({{0, 0, kGreen}, {1, 0, kGreen}, {0, 1, kGreen}, {1, 1, kGreen}, {6, 6, kBlue}});
-  g.board().FPlayer = kGreen;
+  g.SetMover(kGreen);
   platform::SetRandSeed(4242);
   for (int trial = 0; trial < kTrials; ++trial) {
     const auto choice = engine::ChooseComputerMove(g.game);
     ASSERT_TRUE(choice.has_value());
     const engine::TBubble* from = g.at(choice->From.X, choice->From.Y);
     ASSERT_NE(from, nullptr);
-    ASSERT_EQ(from->FOwner, kGreen);
+    ASSERT_EQ(from->FOwner(), kGreen);
     ASSERT_TRUE(g.board().OnBoard(choice->Target.X, choice->Target.Y));
     ASSERT_EQ(g.at(choice->Target.X, choice->Target.Y), nullptr);
     std::uint8_t adjacent = 0;
@@ -231,7 +231,7 @@ TEST(ComputerPlayer, NothingIsChosenWhenNoGreenBubbleHasATarget) {
     SCOPED_TRACE(c.name);
     TestGame g(c.sizeX, c.sizeY);
     g.SetPosition(c.position);
-    g.board().FPlayer = kGreen;
+    g.SetMover(kGreen);
     platform::SetRandSeed(31);
     EXPECT_FALSE(engine::ChooseComputerMove(g.game).has_value());
     EXPECT_EQ(platform::RandSeed(), 31u);  // no coin was needed

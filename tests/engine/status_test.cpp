@@ -7,8 +7,8 @@
 
 #include "engine/play_plane.h"
 #include "engine/status.h"
-#include "tests/engine/picture_check.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/picture_check.h"
+#include "tests/support/test_display.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(Status, NewGameShowsItsSizeAtOnceAndRoundOneAtTheNextTickAtRest) {
   g.game.RoundNo = 6;
   g.board().Tick();
   ASSERT_EQ(g.display.statusBar1.PanelText(3), "6");
-  g.board().FPlayer = kGreen;
+  g.SetMover(kGreen);
   engine::ShowTurn(g.game, kGreen);
   g.board().Restart(12, 4);
   EXPECT_EQ(g.display.statusBar1.PanelText(4), "12x4");

@@ -11,8 +11,8 @@
 #include "engine/computer_player.h"
 #include "engine/play_plane.h"
 #include "platform/random.h"
-#include "tests/engine/picture_check.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/picture_check.h"
+#include "tests/support/test_display.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ struct ClickState {
   }
 };
 ClickState StateOf(TestGame& g) {
-  ClickState s{g.board().FSelected, g.board().FSelX, g.board().FSelY, g.board().FPlayer, g.game.TurnFinished, {}, g.image()};
-  for (const auto& b : g.board().FCells)
-    if (b) s.bubbles.push_back({b->FX, b->FY, b->FOwner, b->FState, b->FFrame});
+  ClickState s{g.board().FSelected(), g.board().FSelX(), g.board().FSelY(), g.board().FPlayer(), g.game.TurnFinished, {}, g.image()};
+  for (const auto& b : g.board().FCells())
+    if (b) s.bubbles.push_back({b->FX(), b->FY(), b->FOwner(), b->FState(), b->FFrame()});
   return s;
 }
 
@@ -53,18 +53,18 @@ bool IndicatorShows(const platform::Bitmap& indicator, int frame) {
 TEST(TurnCycle, ClickOnAMovableOwnBubbleSelectsItAndAgainDeselects) {
   RestingGame g;
   g.board().Click(0, 0);
-  EXPECT_TRUE(g.board().FSelected);
-  EXPECT_EQ(g.board().FSelX, 0);
-  EXPECT_EQ(g.board().FSelY, 0);
+  EXPECT_TRUE(g.board().FSelected());
+  EXPECT_EQ(g.board().FSelX(), 0);
+  EXPECT_EQ(g.board().FSelY(), 0);
   g.board().Click(0, 0);
-  EXPECT_FALSE(g.board().FSelected);
+  EXPECT_FALSE(g.board().FSelected());
   // The last selection is remembered even though nothing is selected.
-  EXPECT_EQ(g.board().FSelX, 0);
+  EXPECT_EQ(g.board().FSelX(), 0);
   g.board().Click(6, 6);
-  EXPECT_TRUE(g.board().FSelected);
-  EXPECT_EQ(g.board().FSelX, 6);
-  EXPECT_EQ(g.board().FSelY, 6);
-  EXPECT_EQ(g.board().FPlayer, kBlue);
+  EXPECT_TRUE(g.board().FSelected());
+  EXPECT_EQ(g.board().FSelX(), 6);
+  EXPECT_EQ(g.board().FSelY(), 6);
+  EXPECT_EQ(g.board().FPlayer(), kBlue);
   EXPECT_FALSE(g.game.TurnFinished);
 }
 
@@ -114,7 +114,7 @@ TEST(TurnCycle, BubbleWithoutAnEmptyCellInReachCannotBeSelected) {
     SCOPED_TRACE(c.name);
     TestGame g(c.sizeX, c.sizeY);
     g.SetPosition(c.position);
-    g.board().FPlayer = c.mover;
+    g.SetMover(c.mover);
     g.TickUntilIdle();
     const ClickState before = StateOf(g);
     g.board().Click(c.x, c.y);
@@ -127,14 +127,14 @@ TEST(TurnCycle, CloneHandsTheMoveOverAtOnceAndTheTurnEndsWhenTheNewBubbleHasGrow
   const int indicatorRepaints = g.display.host.indicatorRepaints;
   g.board().Click(0, 0);
   g.board().Click(1, 1);
-  EXPECT_EQ(g.board().FPlayer, kGreen);
+  EXPECT_EQ(g.board().FPlayer(), kGreen);
   EXPECT_TRUE(g.game.TurnFinished);
   EXPECT_FALSE(g.game.AllIdle);  // the board no longer rests, before any tick
-  EXPECT_FALSE(g.board().FSelected);
+  EXPECT_FALSE(g.board().FSelected());
   ASSERT_NE(g.at(1, 1), nullptr);
-  EXPECT_EQ(g.at(1, 1)->FOwner, kBlue);
-  EXPECT_EQ(g.at(1, 1)->FState, engine::asGrowing);
-  EXPECT_EQ(g.at(0, 0)->FState, engine::asIdle);
+  EXPECT_EQ(g.at(1, 1)->FOwner(), kBlue);
+  EXPECT_EQ(g.at(1, 1)->FState(), engine::asGrowing);
+  EXPECT_EQ(g.at(0, 0)->FState(), engine::asIdle);
   EXPECT_EQ(g.display.statusBar2.Color(), platform::clBlueToMove);
 
   int tick = 0;
@@ -164,9 +164,9 @@ TEST(TurnCycle, JumpEmptiesTheOldCellAndKeepsTheCount) {
   RestingGame g;
   g.board().Click(0, 0);
   g.board().Click(2, 1);
-  EXPECT_EQ(g.at(0, 0)->FState, engine::asVanishing);
-  EXPECT_EQ(g.at(2, 1)->FState, engine::asGrowing);
-  EXPECT_EQ(g.board().FPlayer, kGreen);
+  EXPECT_EQ(g.at(0, 0)->FState(), engine::asVanishing);
+  EXPECT_EQ(g.at(2, 1)->FState(), engine::asGrowing);
+  EXPECT_EQ(g.board().FPlayer(), kGreen);
   int tick = 0;
   while (g.game.TurnFinished && tick < 100) {
     g.board().Tick();
@@ -174,7 +174,7 @@ TEST(TurnCycle, JumpEmptiesTheOldCellAndKeepsTheCount) {
   }
   EXPECT_EQ(tick, 14);
   EXPECT_EQ(g.at(0, 0), nullptr);
-  EXPECT_EQ(g.at(2, 1)->FOwner, kBlue);
+  EXPECT_EQ(g.at(2, 1)->FOwner(), kBlue);
   EXPECT_EQ(g.game.BlueCount, 2);
   EXPECT_EQ(g.game.TotalCount, 4);
   EXPECT_EQ(g.display.statusBar1.PanelText(0), "2     ( 50% )");
@@ -194,6 +194,26 @@ TEST(TurnCycle, MoveTargetsAreTheEmptyCellsWithinTwoSteps) {
       EXPECT_EQ(legal, !occupied && distance >= 1 && distance <= 2) << x << ", " << y;
       EXPECT_EQ(adjacent, legal ? (distance == 1 ? 1 : 0) : 7) << x << ", " << y;
     }
+}
+
+TEST(TurnCycle, CellsOffTheBoardAreNoTargets) {
+  // Within reach of a bubble on an edge, off the board; the cell whose slot number an
+  // off-board cell shares is empty, so only the board's bounds can say no.
+  struct Case {
+    int bx, by;  // the bubble, alone on a 7 × 5 board
+    int x, y;    // the cell asked about
+  };
+  const Case cases[] = {
+      {0, 3, -1, 3}, {0, 3, -2, 3}, {0, 3, -1, 2}, {6, 1, 7, 1}, {6, 1, 8, 2}, {3, 0, 3, -1}, {3, 4, 3, 5}, {3, 4, 2, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+    TestGame g(7, 5);
+    g.SetPosition({{c.bx, c.by, kBlue}});
+    std::uint8_t adjacent = 7;
+    EXPECT_FALSE(g.at(c.bx, c.by)->TargetKind(c.x, c.y, adjacent));
+    EXPECT_EQ(adjacent, 7);
+  }
 }
 
 TEST(TurnCycle, TurnWaitsForEveryColourChangeAndTheNextPlayerIsJudgedAfterIt) {
@@ -244,7 +264,7 @@ TEST(TurnCycle, RoundIsRaisedInTheTickThatEndsGreensTurn) {
   EXPECT_FALSE(g.game.TurnFinished);
   EXPECT_EQ(g.game.RoundNo, 2);
   EXPECT_EQ(g.display.statusBar1.PanelText(3), "2");
-  EXPECT_EQ(g.board().FPlayer, kBlue);
+  EXPECT_EQ(g.board().FPlayer(), kBlue);
   EXPECT_EQ(g.display.statusBar2.Color(), platform::clBlueToMove);
   EXPECT_TRUE(IndicatorShows(g.display.indicator, 0));
 }
@@ -276,7 +296,7 @@ TEST(TurnCycle, GameEndsWhenTheNextPlayerHasNoMoveEvenIfTheMoverStillHas) {
   EXPECT_FALSE(g.game.GameOverPending);
   EXPECT_EQ(blueAtGameOver, 6);
   EXPECT_EQ(greenAtGameOver, 9);
-  EXPECT_EQ(g.board().FPlayer, kGreen);
+  EXPECT_EQ(g.board().FPlayer(), kGreen);
   EXPECT_TRUE(g.board().PlayerCanMove(kBlue));
 
   // The board stays as it is: no second announcement, no Green bubble can be selected, and
@@ -286,7 +306,7 @@ TEST(TurnCycle, GameEndsWhenTheNextPlayerHasNoMoveEvenIfTheMoverStillHas) {
   for (int x = 0; x <= 2; ++x)
     for (int y = 0; y <= 2; ++y) {
       g.board().Click(x, y);
-      EXPECT_FALSE(g.board().FSelected) << x << ", " << y;
+      EXPECT_FALSE(g.board().FSelected()) << x << ", " << y;
     }
   EXPECT_FALSE(engine::ChooseComputerMove(g.game).has_value());
 }
@@ -317,7 +337,7 @@ TEST(TurnCycle, NoEndOfGameTestBeforeTheFirstMoveOnABoard) {
     EXPECT_EQ(g.display.host.gameOvers, 0);
     EXPECT_FALSE(g.game.GameOverPending);
     EXPECT_EQ(g.game.RoundNo, 1);
-    EXPECT_EQ(g.board().FPlayer, kBlue);
+    EXPECT_EQ(g.board().FPlayer(), kBlue);
   }
 }
 
@@ -330,12 +350,12 @@ TEST(TurnCycle, ComputerMoveIsPlayedThroughTheSameTwoClicks) {
   const auto choice = engine::ChooseComputerMove(g.game);
   ASSERT_TRUE(choice.has_value());
   g.board().Click(choice->From.X, choice->From.Y);
-  EXPECT_TRUE(g.board().FSelected);
+  EXPECT_TRUE(g.board().FSelected());
   g.board().Click(choice->Target.X, choice->Target.Y);
   EXPECT_TRUE(g.game.TurnFinished);
-  EXPECT_EQ(g.board().FPlayer, kBlue);
+  EXPECT_EQ(g.board().FPlayer(), kBlue);
   ASSERT_NE(g.at(choice->Target.X, choice->Target.Y), nullptr);
-  EXPECT_EQ(g.at(choice->Target.X, choice->Target.Y)->FOwner, kGreen);
+  EXPECT_EQ(g.at(choice->Target.X, choice->Target.Y)->FOwner(), kGreen);
 }
 
 }  // namespace

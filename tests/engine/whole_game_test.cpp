@@ -13,9 +13,9 @@
 #include "engine/computer_player.h"
 #include "engine/play_plane.h"
 #include "platform/random.h"
-#include "tests/engine/invariants.h"
-#include "tests/engine/random_clicks.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/invariants.h"
+#include "tests/support/random_clicks.h"
+#include "tests/support/test_display.h"
 
 namespace {
 
@@ -32,11 +32,11 @@ struct Tally {
 // Clicks (x, y), books a move if the click made one and checks the invariants; the picture
 // only when the click changed the selection or moved.
 void ClickAndBook(TestGame& g, engine::Cell cell, Tally& tally) {
-  const bool wasSelected = g.board().FSelected;
-  const int fromX = g.board().FSelX, fromY = g.board().FSelY;
-  const engine::Player mover = g.board().FPlayer;
+  const bool wasSelected = g.board().FSelected();
+  const int fromX = g.board().FSelX(), fromY = g.board().FSelY();
+  const engine::Player mover = g.board().FPlayer();
   g.board().Click(cell.X, cell.Y);
-  const bool changed = g.board().FSelected != wasSelected || g.game.TurnFinished;
+  const bool changed = g.board().FSelected() != wasSelected || g.game.TurnFinished;
   ASSERT_TRUE(InvariantsHold(g.game, false, changed)) << "after a click on (" << cell.X << ", " << cell.Y << ")";
   if (!g.game.TurnFinished) return;
   ASSERT_TRUE(wasSelected);
@@ -66,23 +66,23 @@ void PlayWholeGame(int sizeX, int sizeY, std::uint32_t seed, bool computerPlaysG
     ASSERT_FALSE(g.game.TurnFinished);
     ASSERT_EQ(g.game.TotalCount, 4 + tally.clones) << "tick " << tick;
     ASSERT_EQ(g.game.RoundNo, 1 + tally.greenMoves) << "tick " << tick;
-    ASSERT_EQ(g.board().FPlayer, tally.moves % 2 == 0 ? kBlue : kGreen);
+    ASSERT_EQ(g.board().FPlayer(), tally.moves % 2 == 0 ? kBlue : kGreen);
     ASSERT_EQ(g.display.statusBar2.Color(), tally.moves % 2 == 0 ? platform::clBlueToMove : platform::clGreenToMove);
 
-    if (g.board().FPlayer == kBlue || !computerPlaysGreen) {
+    if (g.board().FPlayer() == kBlue || !computerPlaysGreen) {
       ASSERT_NO_FATAL_FAILURE(ClickAndBook(g, RandomClick(g.board(), rng), tally));
     } else if (const auto choice = engine::ChooseComputerMove(g.game)) {
       ASSERT_TRUE(g.board().OnBoard(choice->Target.X, choice->Target.Y));
       ASSERT_EQ(g.at(choice->Target.X, choice->Target.Y), nullptr);
       ASSERT_NO_FATAL_FAILURE(ClickAndBook(g, choice->From, tally));
-      ASSERT_TRUE(g.board().FSelected);
+      ASSERT_TRUE(g.board().FSelected());
       ASSERT_NO_FATAL_FAILURE(ClickAndBook(g, choice->Target, tally));
       ASSERT_TRUE(g.game.TurnFinished);
     }
   }
   ASSERT_EQ(g.display.host.gameOvers, 1) << "no end within " << limit << " ticks";
   // The game ended because the player to move has no move.
-  EXPECT_FALSE(g.board().PlayerCanMove(g.board().FPlayer));
+  EXPECT_FALSE(g.board().PlayerCanMove(g.board().FPlayer()));
   EXPECT_TRUE(InvariantsHold(g.game, true));
   EXPECT_GT(tally.moves, 0);
   for (int extra = 0; extra < 50; ++extra) g.board().Tick();

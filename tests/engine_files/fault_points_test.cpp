@@ -12,7 +12,7 @@
 #include "fault_points.h"
 #include "platform/binary_file.h"
 #include "temp_folder.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/test_display.h"
 
 namespace {
 

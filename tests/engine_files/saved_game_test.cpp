@@ -13,7 +13,7 @@
 #include "platform/binary_file.h"
 #include "platform/io_faults.h"
 #include "temp_folder.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/test_display.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::string SaveNewBoard(TempFolder& folder, int columns, int rows, bool greenTo
 
 std::vector<int> Owners(const TPlayPlane& board) {
   std::vector<int> owners;
-  for (const auto& b : board.FCells) owners.push_back(b ? b->FOwner : -1);
+  for (const auto& b : board.FCells()) owners.push_back(b ? b->FOwner() : -1);
   return owners;
 }
 
@@ -132,24 +132,24 @@ TEST_P(SavedGameRoundTrip, RestoresOwnersPlayerAndRoundWithBubblesThatTurnNothin
   ApplySavedGame(target.game, std::get<SavedGame>(result));
 
   TPlayPlane& board = target.board();
-  EXPECT_EQ(board.FSizeX, 9);
-  EXPECT_EQ(board.FSizeY, 6);
-  EXPECT_EQ(board.FPlayer, toMove);
+  EXPECT_EQ(board.FSizeX(), 9);
+  EXPECT_EQ(board.FSizeY(), 6);
+  EXPECT_EQ(board.FPlayer(), toMove);
   EXPECT_EQ(target.game.RoundNo, 13);
   EXPECT_FALSE(target.game.TurnFinished);
   EXPECT_FALSE(target.game.GameOverPending);
   EXPECT_EQ(target.display.statusBar2.Color(), toMove == kBlue ? platform::clBlueToMove : platform::clGreenToMove);
   EXPECT_EQ(target.display.indicator.Pixel(32, 32), FrameColour(4, toMove));
   EXPECT_EQ(Owners(board), expected);
-  for (const auto& b : board.FCells) {
+  for (const auto& b : board.FCells()) {
     if (!b) continue;
-    EXPECT_TRUE(b->FLoaded);
-    EXPECT_EQ(b->FState, asGrowing);
+    EXPECT_TRUE(b->FLoaded());
+    EXPECT_EQ(b->FState(), asGrowing);
   }
 
   ASSERT_GT(target.TickUntilIdle(), 0);
   EXPECT_EQ(Owners(board), expected);
-  EXPECT_EQ(board.FPlayer, toMove);
+  EXPECT_EQ(board.FPlayer(), toMove);
   EXPECT_EQ(target.game.RoundNo, 13);
 }
 

@@ -17,14 +17,14 @@ class ComputerMoveTest : public WindowsTest {
     for (int i = 0; i < 20; ++i) Form1->Timer1Timer();
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
-    ASSERT_EQ(Form1->Game().Plane->FPlayer, engine::kGreen);
+    ASSERT_EQ(Form1->Game().Plane->FPlayer(), engine::kGreen);
   }
   // Runs the game loop until the computer's move is over: its pause is a second of events.
   void RunUntilBlueToMove() {
     QElapsedTimer clock;
     clock.start();
     const auto computerToMove = [] {
-      return Form1->ComputerBusy() || Form1->Game().Plane->FPlayer == engine::kGreen;
+      return Form1->ComputerBusy() || Form1->Game().Plane->FPlayer() == engine::kGreen;
     };
     while (Form1->Game().Plane && computerToMove() && clock.elapsed() < 5000) {
       Form1->Timer1Timer();
@@ -42,17 +42,17 @@ TEST_F(ComputerMoveTest, TheSelectionStaysForASecondWhileTheBoardStandsStill) {
     auto& board = *Form1->Game().Plane;
     EXPECT_TRUE(Form1->ComputerBusy());
     EXPECT_TRUE(Form1->Timer3.isActive());
-    ASSERT_TRUE(board.FSelected);
-    EXPECT_EQ(board.BubbleAt(board.FSelX, board.FSelY)->FOwner, engine::kGreen);
+    ASSERT_TRUE(board.FSelected());
+    EXPECT_EQ(board.BubbleAt(board.FSelX(), board.FSelY())->FOwner(), engine::kGreen);
     // The selected cell is framed in red on the picture.
-    EXPECT_EQ(Form1->Game().display.image->Pixel(31 * board.FSelX, 31 * board.FSelY), platform::clRed);
+    EXPECT_EQ(Form1->Game().display.image->Pixel(31 * board.FSelX(), 31 * board.FSelY()), platform::clRed);
     // Presses are ignored and the game loop does not step.
-    const auto before = board.FCells.size();
+    const auto before = board.FCells().size();
     const bool idleBefore = Form1->Game().AllIdle;
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
     Form1->Timer1Timer();
-    EXPECT_TRUE(board.FSelected);
-    EXPECT_EQ(board.FCells.size(), before);
+    EXPECT_TRUE(board.FSelected());
+    EXPECT_EQ(board.FCells().size(), before);
     EXPECT_EQ(Form1->Game().AllIdle, idleBefore);
   });
   QElapsedTimer clock;
@@ -61,8 +61,8 @@ TEST_F(ComputerMoveTest, TheSelectionStaysForASecondWhileTheBoardStandsStill) {
   EXPECT_TRUE(checked);
   EXPECT_GE(clock.elapsed(), 900);
   auto& board = *Form1->Game().Plane;
-  EXPECT_EQ(board.FPlayer, engine::kBlue);
-  EXPECT_FALSE(board.FSelected);
+  EXPECT_EQ(board.FPlayer(), engine::kBlue);
+  EXPECT_FALSE(board.FSelected());
   EXPECT_FALSE(Form1->ComputerBusy());
   EXPECT_FALSE(Form1->Timer3.isActive());
   EXPECT_TRUE(Form1->Game().TurnFinished);
@@ -102,8 +102,8 @@ TEST_F(ComputerMoveTest, ANewGameDuringThePauseAbandonsTheComputersMove) {
   });
   RunUntilBlueToMove();
   EXPECT_EQ(Form1->Game().Plane.get(), board);
-  EXPECT_EQ(board->FPlayer, engine::kBlue);
-  EXPECT_FALSE(board->FSelected);  // the stale click selected nothing of Blue's
+  EXPECT_EQ(board->FPlayer(), engine::kBlue);
+  EXPECT_FALSE(board->FSelected());  // the stale click selected nothing of Blue's
   EXPECT_FALSE(Form1->Game().TurnFinished);
   EXPECT_FALSE(Form1->ComputerBusy());
 }
@@ -118,7 +118,7 @@ TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
   Form1->ComputerChose(stale, choice);
   EXPECT_FALSE(Form1->ComputerBusy());
   EXPECT_FALSE(Form1->Timer3.isActive());
-  EXPECT_FALSE(Form1->Game().Plane->FSelected);
+  EXPECT_FALSE(Form1->Game().Plane->FSelected());
 
   // A later turn takes its own choice once, and no other.
   const std::uint64_t current = turn.Begin();

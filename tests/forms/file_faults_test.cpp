@@ -117,13 +117,13 @@ TEST_F(FileFaultsTest, ALoadThatFailsAnywhereIsReportedAndLeavesTheGame) {
   const auto points = FaultPointsOf([] { Form1->Loadgame1->trigger(); });
   ASSERT_FALSE(points.empty());
   const engine::TPlayPlane* board = Form1->Game().Plane.get();
-  ASSERT_EQ(board->FSizeX, 5);  // the count above loaded it
+  ASSERT_EQ(board->FSizeX(), 5);  // the count above loaded it
   Form1->Game().Plane->Restart(9, 9);
   for (const FaultPoint& point : points) {
     SCOPED_TRACE(point.Name());
     ExpectReported(point, [] { Form1->Loadgame1->trigger(); });
     ExpectGameGoesOn(board);
-    EXPECT_EQ(board->FSizeX, 9);
+    EXPECT_EQ(board->FSizeX(), 9);
   }
 }
 

@@ -72,10 +72,10 @@ TEST_F(FilesTest, ASavedGameLoadsBackWithItsPlayerAndRound) {
   Form1->Loadgame1->trigger();
   GrowIn();
   auto& board = *Form1->Game().Plane;
-  EXPECT_EQ(board.FSizeX, 7);
-  EXPECT_EQ(board.FPlayer, engine::kGreen);
+  EXPECT_EQ(board.FSizeX(), 7);
+  EXPECT_EQ(board.FPlayer(), engine::kGreen);
   ASSERT_NE(board.BubbleAt(1, 1), nullptr);
-  EXPECT_EQ(board.BubbleAt(1, 1)->FOwner, engine::kBlue);
+  EXPECT_EQ(board.BubbleAt(1, 1)->FOwner(), engine::kBlue);
   EXPECT_EQ(Form1->StatusBar2Model().Color(), platform::clGreenToMove);
   EXPECT_FALSE(Form1->ComputerPlays());  // not stored in the file
   EXPECT_TRUE(reported.isEmpty());
@@ -103,7 +103,7 @@ TEST_F(FilesTest, BadFilesLeaveTheGameUntouched) {
     Form1->AskOpenFileName = [&] { return Path(c.name).toStdString(); };
     Form1->Loadgame1->trigger();
     EXPECT_EQ(Form1->Game().Plane.get(), board) << c.name;
-    EXPECT_EQ(board->FSizeX, 7) << c.name;
+    EXPECT_EQ(board->FSizeX(), 7) << c.name;
     if (c.report) {
       ASSERT_EQ(reported.size(), 1) << c.name;
       EXPECT_EQ(reported[0], c.report) << c.name;

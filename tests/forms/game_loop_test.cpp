@@ -68,7 +68,7 @@ TEST_F(GameLoopTest, SleepsOnceTheBoardRestsAndAClickWakesItToShowTheSelection) 
   EXPECT_TRUE(engine::BoardRests(Form1->Game()));
   EXPECT_EQ(OnScreen(0, 0), QColor(Qt::black).rgb());  // the grid at (0, 0)
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));  // Blue's corner bubble
-  ASSERT_TRUE(Board().FSelected);
+  ASSERT_TRUE(Board().FSelected());
   // One step shows the selection's red frame, and the loop sleeps again.
   ASSERT_TRUE(RunUntil([] { return Asleep() && OnScreen(0, 0) == QColor(Qt::red).rgb(); }, 1000));
   EXPECT_TRUE(Form1->Game().display.image->Dirty().Empty());
@@ -76,8 +76,8 @@ TEST_F(GameLoopTest, SleepsOnceTheBoardRestsAndAClickWakesItToShowTheSelection) 
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
   Form1->SetComputerPlays(false);
   ASSERT_TRUE(RunUntil(Asleep, 3000));
-  EXPECT_EQ(Board().FPlayer, engine::kGreen);
-  EXPECT_EQ(Board().BubbleAt(1, 1)->FState, engine::asIdle);
+  EXPECT_EQ(Board().FPlayer(), engine::kGreen);
+  EXPECT_EQ(Board().BubbleAt(1, 1)->FState(), engine::asIdle);
   EXPECT_EQ(Form1->StatusBar1Model().PanelText(0), "3     ( 60% )");
 }
 
@@ -86,9 +86,9 @@ TEST_F(GameLoopTest, APulseIsShownWhileTheTimerSleepsThroughItsQuietSteps) {
   const QImage full = CellOnScreen(0, 0);
   Board().BubbleAt(0, 0)->StartPulse();
   ASSERT_TRUE(RunUntil([&] { return CellOnScreen(0, 0) != full; }, 1000));  // the smaller picture
-  EXPECT_EQ(Board().BubbleAt(0, 0)->FState, engine::asPulsing);
+  EXPECT_EQ(Board().BubbleAt(0, 0)->FState(), engine::asPulsing);
   ASSERT_TRUE(RunUntil([&] { return Asleep() && CellOnScreen(0, 0) == full; }, 1000));
-  EXPECT_EQ(Board().BubbleAt(0, 0)->FState, engine::asIdle);  // all ten steps of the pulse ran
+  EXPECT_EQ(Board().BubbleAt(0, 0)->FState(), engine::asIdle);  // all ten steps of the pulse ran
 }
 
 TEST_F(GameLoopTest, AnEventFindsTheQuietStepsMadeButNotTheNextOneThatShowsSomething) {
@@ -105,8 +105,8 @@ TEST_F(GameLoopTest, AnEventFindsTheQuietStepsMadeButNotTheNextOneThatShowsSomet
   QTest::qSleep(70);  // beats pass while no event is handled
   QEvent nudge(QEvent::User);
   QCoreApplication::sendEvent(Form1, &nudge);
-  EXPECT_EQ(Board().BubbleAt(0, 0)->FFrame, 1);  // the quiet step was made before the event
-  ASSERT_TRUE(RunUntil([] { return Board().BubbleAt(0, 0)->FFrame >= 2; }, 1000));  // on its wake-up
+  EXPECT_EQ(Board().BubbleAt(0, 0)->FFrame(), 1);  // the quiet step was made before the event
+  ASSERT_TRUE(RunUntil([] { return Board().BubbleAt(0, 0)->FFrame() >= 2; }, 1000));  // on its wake-up
 }
 
 TEST_F(GameLoopTest, NoStepIsQuietWhileTheComputerIsToMoveOrSomethingWaitsToBeShown) {
@@ -121,11 +121,10 @@ TEST_F(GameLoopTest, NoStepIsQuietWhileTheComputerIsToMoveOrSomethingWaitsToBeSh
   auto& game = Form1->Game();
   const Case cases[] = {
       {"a resting board, Blue to move", [] {}, [] {}, allQuiet},
-      {"Green to move, played by the computer", [] { Board().FPlayer = engine::kGreen; },
-       [] { Board().FPlayer = engine::kBlue; }, 0},
+      {"Green to move, played by the computer", [] { Board().SwitchPlayer(); }, [] { Board().SwitchPlayer(); }, 0},
       {"Green to move, played by a person",
-       [] { Board().FPlayer = engine::kGreen, Form1->SetComputerPlays(false); },
-       [] { Board().FPlayer = engine::kBlue, Form1->SetComputerPlays(true); }, allQuiet},
+       [] { Board().SwitchPlayer(); Form1->SetComputerPlays(false); },
+       [] { Board().SwitchPlayer(); Form1->SetComputerPlays(true); }, allQuiet},
       {"the computer's pause", [] { Form1->Computer().Begin(); }, [] { Form1->Computer().Abandon(); }, 0},
       {"a pulse just started", [] { Board().BubbleAt(0, 0)->StartPulse(); }, [] { Board().BubbleAt(0, 0)->Settle(); }, 1},
       {"an end of turn pending", [&] { game.TurnFinished = true; }, [&] { game.TurnFinished = false; }, 0},

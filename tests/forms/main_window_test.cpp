@@ -64,20 +64,20 @@ TEST_F(MainWindowTest, APressWithAnyButtonReachesTheBoardAsACell) {
   auto& board = *Form1->Game().Plane;
   // Pixel 31 still belongs to column 0; 32 is column 1.
   QTest::mousePress(Form1->Image2, Qt::RightButton, {}, QPoint(31, 31));
-  EXPECT_TRUE(board.FSelected);
-  EXPECT_EQ(board.FSelX, 0);
-  EXPECT_EQ(board.FSelY, 0);
+  EXPECT_TRUE(board.FSelected());
+  EXPECT_EQ(board.FSelX(), 0);
+  EXPECT_EQ(board.FSelY(), 0);
   QTest::mousePress(Form1->Image2, Qt::MiddleButton, {}, QPoint(62, 40));  // cell (1, 1): a clone
-  EXPECT_FALSE(board.FSelected);
+  EXPECT_FALSE(board.FSelected());
   ASSERT_NE(board.BubbleAt(1, 1), nullptr);
-  EXPECT_EQ(board.FPlayer, engine::kGreen);
+  EXPECT_EQ(board.FPlayer(), engine::kGreen);
 }
 
 TEST_F(MainWindowTest, PressesDuringAnimationsAreIgnored) {
   Form1->SetComputerPlays(false);
   Form1->Timer1Timer();  // the starting bubbles are still growing
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
-  EXPECT_FALSE(Form1->Game().Plane->FSelected);
+  EXPECT_FALSE(Form1->Game().Plane->FSelected());
 }
 
 TEST_F(MainWindowTest, APressRightAfterAMoveWaitsForTheBoardToRestAgain) {
@@ -90,14 +90,14 @@ TEST_F(MainWindowTest, APressRightAfterAMoveWaitsForTheBoardToRestAgain) {
   const auto press = [](int x, int y) { QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(31 * x + 10, 31 * y + 10)); };
   press(0, 0);
   press(1, 0);  // a clone next to Green's (2, 0)
-  ASSERT_EQ(board.FPlayer, engine::kGreen);
+  ASSERT_EQ(board.FPlayer(), engine::kGreen);
   press(2, 0);
-  EXPECT_FALSE(board.FSelected);
+  EXPECT_FALSE(board.FSelected());
 
   for (int i = 0; i < 60; ++i) Form1->Timer1Timer();  // grown, (2, 0) captured, at rest
-  ASSERT_EQ(board.BubbleAt(2, 0)->FOwner, engine::kBlue);
+  ASSERT_EQ(board.BubbleAt(2, 0)->FOwner(), engine::kBlue);
   press(0, 2);
-  EXPECT_TRUE(board.FSelected);
+  EXPECT_TRUE(board.FSelected());
 }
 
 TEST_F(MainWindowTest, PressesOutsideThePictureAreIgnored) {
@@ -107,19 +107,19 @@ TEST_F(MainWindowTest, PressesOutsideThePictureAreIgnored) {
   GrowIn(*this);
   auto& board = *Form1->Game().Plane;
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(200, 200));  // (6, 6)
-  ASSERT_TRUE(board.FSelected);
+  ASSERT_TRUE(board.FSelected());
   const int w = Form1->Image2->width(), h = Form1->Image2->height();
   // Just right of the picture on row 4 is "cell (7, 4)", a jump away from (6, 6), whose slot
   // number is that of the empty cell (0, 5).
   for (const QPoint at : {QPoint(w, 31 * 4 + 10), QPoint(w + 20, 200), QPoint(200, h), QPoint(-40, 200), QPoint(200, -40)}) {
     QTest::mousePress(Form1->Image2, Qt::RightButton, {}, at);
-    EXPECT_TRUE(board.FSelected) << at.x() << ", " << at.y();
-    EXPECT_EQ(board.FPlayer, engine::kBlue) << at.x() << ", " << at.y();
+    EXPECT_TRUE(board.FSelected()) << at.x() << ", " << at.y();
+    EXPECT_EQ(board.FPlayer(), engine::kBlue) << at.x() << ", " << at.y();
   }
   EXPECT_EQ(board.BubbleAt(0, 5), nullptr);
   // The last pixels of the picture still belong to the last cells.
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(w - 1, h - 1));
-  EXPECT_FALSE(board.FSelected);  // (6, 6) again: deselected
+  EXPECT_FALSE(board.FSelected());  // (6, 6) again: deselected
 }
 
 TEST_F(MainWindowTest, CancellingTheExitQuestionKeepsEverything) {

@@ -26,8 +26,8 @@
 #include "forms/rules_window.h"
 #include "forms/spin_edit.h"
 #include "platform/io_faults.h"
-#include "tests/engine/invariants.h"
-#include "tests/engine/random_clicks.h"
+#include "tests/support/invariants.h"
+#include "tests/support/random_clicks.h"
 #include "window_fixture.h"
 
 
@@ -242,11 +242,11 @@ class MonkeyTest : public WindowsTest {
     rng.seed(seed);
     Form1->show();
     for (int step = 0; step < steps; ++step) {
-      const engine::Player mover = Form1->Game().Plane->FPlayer;
+      const engine::Player mover = Form1->Game().Plane->FPlayer();
       const bool over = Form3->isVisible();
       Step();
       ASSERT_NO_FATAL_FAILURE(CheckStep(step));
-      if (Form1->Game().Plane->FPlayer != mover) ++moves;
+      if (Form1->Game().Plane->FPlayer() != mover) ++moves;
       if (!over && Form3->isVisible()) ++gameOvers;
     }
   }

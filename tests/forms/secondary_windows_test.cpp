@@ -288,9 +288,9 @@ TEST_F(SecondaryWindowsTest, TheFirstNewGameIsFiveByFiveWithAPersonPlayingGreen)
   EXPECT_FALSE(OKBottomDlg->isVisible());
   EXPECT_TRUE(Form1->isEnabled());
   EXPECT_FALSE(Form1->ComputerPlays());
-  EXPECT_EQ(game.Plane->FSizeX, 5);
-  EXPECT_EQ(game.Plane->FSizeY, 5);
-  EXPECT_EQ(game.Plane->FPlayer, engine::kBlue);
+  EXPECT_EQ(game.Plane->FSizeX(), 5);
+  EXPECT_EQ(game.Plane->FSizeY(), 5);
+  EXPECT_EQ(game.Plane->FPlayer(), engine::kBlue);
   EXPECT_FALSE(game.TurnFinished);
   EXPECT_FALSE(game.GameOverPending);
   EXPECT_EQ(Form1->StatusBar2Model().Color(), platform::clBlueToMove);
@@ -312,8 +312,8 @@ TEST_F(SecondaryWindowsTest, TypedSizesAreClampedAndWhatIsNoNumberCountsAsFive) 
     Type(OKBottomDlg->SpinEdit1, c.columns);
     Type(OKBottomDlg->SpinEdit2, c.rows);
     QTest::mouseClick(OKBottomDlg->OKBtn, Qt::LeftButton);
-    EXPECT_EQ(Form1->Game().Plane->FSizeX, c.x) << c.columns;
-    EXPECT_EQ(Form1->Game().Plane->FSizeY, c.y) << c.rows;
+    EXPECT_EQ(Form1->Game().Plane->FSizeX(), c.x) << c.columns;
+    EXPECT_EQ(Form1->Game().Plane->FSizeY(), c.y) << c.rows;
   }
 }
 
@@ -342,7 +342,7 @@ TEST_F(SecondaryWindowsTest, CancelEscAndCloseKeepTheGameAndTheDialogKeepsItsCho
     EXPECT_FALSE(OKBottomDlg->isVisible()) << c.name;
     EXPECT_TRUE(Form1->isEnabled()) << c.name;
     EXPECT_EQ(Form1->Game().Plane.get(), board) << c.name;
-    EXPECT_EQ(board->FSizeX, 7) << c.name;
+    EXPECT_EQ(board->FSizeX(), 7) << c.name;
     EXPECT_TRUE(Form1->ComputerPlays()) << c.name;
   }
   Form1->Newgame1->trigger();

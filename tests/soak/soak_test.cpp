@@ -16,9 +16,9 @@
 #include "engine/computer_player.h"
 #include "engine/play_plane.h"
 #include "platform/random.h"
-#include "tests/engine/invariants.h"
-#include "tests/engine/random_clicks.h"
-#include "tests/engine/test_display.h"
+#include "tests/support/invariants.h"
+#include "tests/support/random_clicks.h"
+#include "tests/support/test_display.h"
 
 namespace {
 
@@ -44,17 +44,17 @@ std::string Describe(const GameSetup& s) {
 // Green's move is the program's own choice. Blue's applies the same evaluation to Blue's
 // bubbles: the best gain of any bubble, ties settled at random.
 std::optional<engine::ComputerChoice> ComputerChoiceFor(TestGame& g, std::mt19937& rng) {
-  if (g.board().FPlayer == kGreen) return engine::ChooseComputerMove(g.game);
+  if (g.board().FPlayer() == kGreen) return engine::ChooseComputerMove(g.game);
   std::optional<engine::ComputerChoice> choice;
   int best = -1;
-  for (auto& slot : g.board().FCells) {
-    if (!slot || slot->FOwner != kBlue) continue;
+  for (auto& slot : g.board().FCells()) {
+    if (!slot || slot->FOwner() != kBlue) continue;
     int x = -1, y = -1, gain = 0;
     slot->BestTarget(x, y, gain);
     if (x < 0) continue;
     if (gain > best || (gain == best && rng() % 2 == 0)) {
       best = gain;
-      choice = engine::ComputerChoice{{slot->FX, slot->FY}, {x, y}};
+      choice = engine::ComputerChoice{{slot->FX(), slot->FY()}, {x, y}};
     }
   }
   return choice;
@@ -83,7 +83,7 @@ class SoakGame {
   }
 
  private:
-  Side SideToMove() const { return g_.game.Plane->FPlayer == kBlue ? setup_.blue : setup_.green; }
+  Side SideToMove() const { return g_.game.Plane->FPlayer() == kBlue ? setup_.blue : setup_.green; }
 
   // What can happen before the next tick: the computer moves once the board rests; a person
   // clicks none, one or several times, anywhere, and the window passes a click on only when
@@ -110,7 +110,7 @@ class SoakGame {
     ASSERT_TRUE(g_.board().OnBoard(choice->Target.X, choice->Target.Y));
     ASSERT_EQ(g_.at(choice->Target.X, choice->Target.Y), nullptr);
     ASSERT_NO_FATAL_FAILURE(Click(choice->From));
-    ASSERT_TRUE(g_.board().FSelected);
+    ASSERT_TRUE(g_.board().FSelected());
     const int moves = moves_;
     ASSERT_NO_FATAL_FAILURE(Click(choice->Target));
     ASSERT_EQ(moves_, moves + 1) << "the computer's target was refused";
@@ -118,17 +118,17 @@ class SoakGame {
 
   void Click(engine::Cell cell) {
     engine::TPlayPlane& board = g_.board();
-    const bool wasSelected = board.FSelected;
-    const engine::Cell from{board.FSelX, board.FSelY};
-    const engine::Player mover = board.FPlayer;
+    const bool wasSelected = board.FSelected();
+    const engine::Cell from{board.FSelX(), board.FSelY()};
+    const engine::Player mover = board.FPlayer();
     board.Click(cell.X, cell.Y);
-    const bool moved = board.FPlayer != mover;  // only a move hands the turn on
-    ASSERT_TRUE(InvariantsHold(g_.game, false, moved || board.FSelected != wasSelected))
+    const bool moved = board.FPlayer() != mover;  // only a move hands the turn on
+    ASSERT_TRUE(InvariantsHold(g_.game, false, moved || board.FSelected() != wasSelected))
         << "after a click on (" << cell.X << ", " << cell.Y << ")";
     if (!moved) return;
     ASSERT_TRUE(wasSelected);
     ASSERT_TRUE(g_.game.TurnFinished);
-    ASSERT_FALSE(board.FSelected);
+    ASSERT_FALSE(board.FSelected());
     ++moves_;
     if (std::max(std::abs(cell.X - from.X), std::abs(cell.Y - from.Y)) == 1) ++clones_;
   }
@@ -138,16 +138,16 @@ class SoakGame {
   void CheckAtRest() {
     ASSERT_FALSE(g_.game.TurnFinished);
     ASSERT_EQ(g_.game.TotalCount, 4 + clones_);
-    ASSERT_EQ(g_.board().FPlayer, moves_ % 2 == 0 ? kBlue : kGreen);
+    ASSERT_EQ(g_.board().FPlayer(), moves_ % 2 == 0 ? kBlue : kGreen);
     ASSERT_EQ(g_.display.statusBar2.Color(),
               moves_ % 2 == 0 ? platform::clBlueToMove : platform::clGreenToMove);
-    ASSERT_FALSE(g_.board().FSelected && SideToMove() == Side::Computer);
+    ASSERT_FALSE(g_.board().FSelected() && SideToMove() == Side::Computer);
   }
 
   void Finish() {
     ASSERT_EQ(g_.display.host.gameOvers, 1);
     // The player to move has no move, and the game-over counts are a fresh recount.
-    ASSERT_FALSE(g_.board().PlayerCanMove(g_.board().FPlayer));
+    ASSERT_FALSE(g_.board().PlayerCanMove(g_.board().FPlayer()));
     ASSERT_TRUE(testing_display::CountsExact(g_.game));
     ASSERT_TRUE(InvariantsHold(g_.game, true));
     for (int extra = 0; extra < 30; ++extra) g_.board().Tick();
