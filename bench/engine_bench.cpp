@@ -99,7 +99,8 @@ void BM_WholeComputerGame(benchmark::State& state) {
     for (int game_moves = 0; game_moves < 10000;) {
       g.board().Tick();
       if (!g.game.AllIdle) continue;
-      const auto choice = g.board().FPlayer() == engine::kGreen ? engine::ChooseComputerMove(g.game) : BlueChoice(g.board());
+      const bool green = g.board().FPlayer() == engine::kGreen;
+      const auto choice = green ? engine::ChooseComputerMove(g.game) : BlueChoice(g.board());
       if (!choice) {
         if (!g.board().PlayerCanMove(g.board().FPlayer())) break;  // the game is over
         continue;

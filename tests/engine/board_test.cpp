@@ -133,12 +133,14 @@ TEST(Board, ACellOffTheBoardIsRefusedAndNoOtherCellIsTouched) {
   std::vector<const engine::TBubble*> before;
   for (const auto& b : g.board().FCells()) before.push_back(b.get());
 
-  const std::array<std::array<int, 2>, 8> offBoard = {{{-1, 0}, {7, 0}, {0, -1}, {0, 5}, {-1, 3}, {7, 4}, {-5, -5}, {100, 100}}};
+  const std::array<std::array<int, 2>, 8> offBoard = {
+      {{-1, 0}, {7, 0}, {0, -1}, {0, 5}, {-1, 3}, {7, 4}, {-5, -5}, {100, 100}}};
   for (auto [x, y] : offBoard) {
     SCOPED_TRACE("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
     EXPECT_THROW(g.board().BubbleAt(x, y), std::out_of_range);
     EXPECT_THROW(g.board().ClearCell(x, y), std::out_of_range);
-    EXPECT_THROW(g.board().PutBubble(std::make_unique<engine::TBubble>(g.board(), x, y, kBlue, false)), std::out_of_range);
+    auto bubble = std::make_unique<engine::TBubble>(g.board(), x, y, kBlue, false);
+    EXPECT_THROW(g.board().PutBubble(std::move(bubble)), std::out_of_range);
     EXPECT_THROW(g.board().Click(x, y), std::out_of_range);
   }
   std::vector<const engine::TBubble*> after;

@@ -92,7 +92,8 @@ TEST(NoDisplay, AGameWithoutADisplayPlaysStepForStepAsOneOnADisplay) {
     EXPECT_TRUE(testing_display::SamePicture(unused.indicator, platform::Bitmap(64, 64)));  // black as made
     EXPECT_EQ(unused.statusBar1.PanelText(2), "");
     EXPECT_EQ(unused.statusBar2.Color(), platform::clBtnFace);
-    EXPECT_EQ(unused.host.placeCalls + unused.host.boardRepaints + unused.host.indicatorRepaints + unused.host.gameOvers, 0);
+    const testing_display::RecordingHost& host = unused.host;
+    EXPECT_EQ(host.placeCalls + host.boardRepaints + host.indicatorRepaints + host.gameOvers, 0);
     EXPECT_EQ(bare.g.board().Canvas(), nullptr);
   }
 }

@@ -40,8 +40,9 @@ struct ClickState {
   }
 };
 ClickState StateOf(TestGame& g) {
-  ClickState s{g.board().FSelected(), g.board().FSelX(), g.board().FSelY(), g.board().FPlayer(), g.game.TurnFinished, {}, g.image()};
-  for (const auto& b : g.board().FCells())
+  const engine::TPlayPlane& board = g.board();
+  ClickState s{board.FSelected(), board.FSelX(), board.FSelY(), board.FPlayer(), g.game.TurnFinished, {}, g.image()};
+  for (const auto& b : board.FCells())
     if (b) s.bubbles.push_back({b->FX(), b->FY(), b->FOwner(), b->FState(), b->FFrame()});
   return s;
 }

@@ -22,7 +22,9 @@ int MaxFrame(std::uint8_t state) {
     const engine::TBubble* b = board.FCells()[std::size_t(slot)].get();
     if (!b) continue;
     const int x = slot % board.FSizeX(), y = slot / board.FSizeX();
-    auto fail = [&] { return ::testing::AssertionFailure() << "bubble in slot " << slot << " (" << x << ", " << y << "): "; };
+    auto fail = [&] {
+      return ::testing::AssertionFailure() << "bubble in slot " << slot << " (" << x << ", " << y << "): ";
+    };
     if (b->FX() != x || b->FY() != y) return fail() << "FX, FY = " << b->FX() << ", " << b->FY();
     if (b->FOwner() > engine::kGreen) return fail() << "owner " << int(b->FOwner());
     if (b->FState() > engine::asIdle) return fail() << "state " << int(b->FState());
@@ -44,7 +46,8 @@ int MaxFrame(std::uint8_t state) {
   const int x = board.FSelX(), y = board.FSelY();
   const engine::TBubble* b = board.OnBoard(x, y) ? board.BubbleAt(x, y) : nullptr;
   if (!b || b->FOwner() != board.FPlayer())
-    return ::testing::AssertionFailure() << "selection at (" << x << ", " << y << ") holds no bubble of the player to move";
+    return ::testing::AssertionFailure() << "selection at (" << x << ", " << y
+                                         << ") holds no bubble of the player to move";
   return ::testing::AssertionSuccess();
 }
 
