@@ -19,6 +19,8 @@ namespace {
 
 using namespace engine;
 using files_testing::Hex;
+using files_testing::Mode;
+using files_testing::SetMode;
 using files_testing::TempFolder;
 using files_testing::WriteBytes;
 using testing_display::FrameColour;
@@ -96,6 +98,26 @@ TEST(SavedGameFile, AFailedSaveLeavesAnEarlierFileWhole) {
   EXPECT_THROW(WriteSavedGame(path, FromBoard(other.board(), 4)), platform::EInOutError);
   platform::io_faults::Clear();
   EXPECT_EQ(platform::ReadWholeFile(path), before);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.kbsf"});
+}
+
+TEST(SavedGameFile, AReadOnlyFileIsNeverWrittenOver) {
+  TempFolder folder;
+  const std::string path = folder.File("game.kbsf");
+  TestGame g(5, 5);
+  WriteSavedGame(path, FromBoard(g.board(), 1));
+  const std::string before = platform::ReadWholeFile(path);
+  SetMode(path, 0444);
+
+  TestGame other(9, 9);
+  try {
+    WriteSavedGame(path, FromBoard(other.board(), 4));
+    ADD_FAILURE() << "a read-only file was written over";
+  } catch (const platform::EInOutError& e) {
+    EXPECT_STREQ(e.what(), "File access denied");
+  }
+  EXPECT_EQ(platform::ReadWholeFile(path), before);
+  EXPECT_EQ(Mode(path), 0444u);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.kbsf"});
 }
 
