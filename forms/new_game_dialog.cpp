@@ -24,7 +24,8 @@ constexpr int kMinRows = 5, kMaxRows = 12;
 TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | kCloseBoxOnly | Qt::WindowStaysOnTopHint) {
   setWindowTitle(QStringLiteral("Create new game"));
-  setFont(DialogFont());
+  // Narrower than the dialog font, so "Green player" ends before its picture.
+  setFont(ArialFont(11));
   setFixedSize(203, 167);
   setAttribute(Qt::WA_QuitOnClose, false);
 
