@@ -252,13 +252,11 @@ TEST(ScoreFile, AReadOnlyFileIsNeverReplacedNorSetAside) {
     SCOPED_TRACE(mode);
     TempFolder folder;
     const std::string path = folder.File("Score.dat");
-    TScoreTable table = LoadScoreTable(path);
-    FillResult(table[10], "First", kGreen, 10, 20, 30);
-    SaveScoreTable(table, path);
+    TScoreTable earlier = TableWithWinner("First"), later = TableWithWinner("Second");
+    SaveScoreTable(earlier, path);
     const std::string before = platform::ReadWholeFile(path);
     SetMode(path, mode);
 
-    TScoreTable later = TableWithWinner("Second");
     EXPECT_EQ(ReadOnlyMessage([&] { SaveScoreTable(later, path); }), "File access denied");
     EXPECT_EQ(ReadOnlyMessage([&] { KeepAside(path); }), "File access denied");
     EXPECT_EQ(platform::ReadWholeFile(path), before);
