@@ -44,7 +44,8 @@ using SavedGameOrRefusal = std::variant<SavedGame, Refusal>;
 SavedGame FromBoard(const TPlayPlane& board, int RoundNo);
 
 // Writes the file through a temporary file renamed over the target, so a failed save leaves
-// an earlier file of that name whole. Throws platform::EInOutError.
+// an earlier file of that name whole; a read-only file is refused ("File access denied") and
+// stays as it was (platform::WriteFileAtomically). Throws platform::EInOutError.
 void WriteSavedGame(const std::string& path, const SavedGame& saved);
 
 // Throws platform::EInOutError when the file cannot be opened or ends within the header text

@@ -21,14 +21,21 @@ std::uint16_t GetWord(const TScoreRecord::Bytes& bytes, std::size_t at) {
   return std::uint16_t(bytes[at] | (bytes[at + 1] << 8));
 }
 
-// ---- ISO-8859-2 ----
+// ---- Windows-1250 ----
 
-// Unicode of the bytes 0xA0 to 0xFF; the bytes below 0xA0 are the code points of their value.
-constexpr std::array<char16_t, 96> kLatin2Upper = {
-    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7,  // A0
-    0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD, 0x017D, 0x017B,  // A8
-    0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7,  // B0
-    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C,  // B8
+// Unicode of the bytes 0x80 to 0xFF; the bytes below 0x80 are the code points of their value.
+// The five bytes the code page leaves unassigned (81, 83, 88, 90, 98) stand for the control
+// characters of their value, as Windows reads them, so that every byte has a character that
+// encodes back to it.
+constexpr std::array<char16_t, 128> kCp1250Upper = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // A0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // A8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // B8
     0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // C0
     0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // C8
     0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // D0
@@ -41,14 +48,14 @@ constexpr std::array<char16_t, 96> kLatin2Upper = {
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;  // a broken sequence; it encodes as '?'
 
-char LatinByteOf(char32_t cp) {
-  if (cp < 0xA0) return char(cp);
-  const auto it = std::find(kLatin2Upper.begin(), kLatin2Upper.end(), cp);
-  if (it == kLatin2Upper.end()) return '?';
-  return char(0xA0 + (it - kLatin2Upper.begin()));
+char CodePageByteOf(char32_t cp) {
+  if (cp < 0x80) return char(cp);
+  const auto it = std::find(kCp1250Upper.begin(), kCp1250Upper.end(), cp);
+  if (it == kCp1250Upper.end()) return '?';
+  return char(0x80 + (it - kCp1250Upper.begin()));
 }
 
-char32_t CodePointOf(std::uint8_t byte) { return byte < 0xA0 ? char32_t(byte) : kLatin2Upper[byte - 0xA0u]; }
+char32_t CodePointOf(std::uint8_t byte) { return byte < 0x80 ? char32_t(byte) : kCp1250Upper[byte - 0x80u]; }
 
 // Decodes one UTF-8 character at text[i] and moves i past it; a malformed sequence (stray
 // continuation byte, overlong form, surrogate, value above U+10FFFF) yields kInvalid and
@@ -113,7 +120,7 @@ std::string EncodeWith(const Text& text, Next next) {
   std::size_t i = 0;
   while (i < text.size() && bytes.size() < std::size_t(kNameChars)) {
     const char32_t cp = next(text, i);
-    bytes += cp == kInvalid ? '?' : LatinByteOf(cp);
+    bytes += cp == kInvalid ? '?' : CodePageByteOf(cp);
   }
   return bytes;
 }
@@ -198,7 +205,8 @@ void WriteRecords(platform::BinaryFile& file, const TScoreTable& table) {
 }  // namespace
 
 TScoreTable LoadScoreTable(const std::string& path) {
-  if (!platform::EntryExists(path)) {
+  // A link to no file yet gets the new file where it points.
+  if (!platform::EntryExists(platform::WriteTarget(path))) {
     TScoreTable defaults;
     defaults.fill(DefaultScoreRecord());
     platform::WriteFileAtomically(path, [&](platform::BinaryFile& f) { WriteRecords(f, defaults); });
@@ -225,9 +233,12 @@ void SaveScoreTable(TScoreTable& table, const std::string& path) {
 }
 
 std::string KeepAside(const std::string& path) {
-  std::string target = path + ".damaged";
-  for (int n = 2; platform::EntryExists(target); ++n) target = path + ".damaged-" + std::to_string(n);
-  platform::RenameFile(path, target);
+  // A link stays where it is and the file it points to is set aside beside itself, so that the
+  // new table written through the link lands where the old one was.
+  const std::string file = platform::PlanReplacement(path).target;
+  std::string target = file + ".damaged";
+  for (int n = 2; platform::EntryExists(target); ++n) target = file + ".damaged-" + std::to_string(n);
+  platform::RenameFile(file, target);
   return target;
 }
 

@@ -16,7 +16,7 @@ constexpr int kScoreSlots = 11;        // slots 0 to 9 are shown, slot 10 takes 
 constexpr int kPercentOffset = 201;    // added to a percentage before it is scrambled
 constexpr int kScoreOffset = 302;      // added to a bubble count before it is scrambled
 
-// One result. On disk: length byte, 20 name bytes (ISO-8859-2), a filler byte, then Score and
+// One result. On disk: length byte, 20 name bytes (Windows-1250), a filler byte, then Score and
 // Percent as little-endian words; the file is written from the bytes of ToBytes, never from
 // the struct's memory.
 struct TScoreRecord {
@@ -48,22 +48,27 @@ TScoreRecord DefaultScoreRecord();
 // fixes where records of equal percentage end up, so slot 10 keeps a tie with the ten places.
 void SortScoreTable(TScoreTable& table);
 
-// Creates the file with eleven default records when no entry of that name exists, then reads
-// the first eleven records. Throws platform::EInOutError ("Read beyond end of file" for a
-// file shorter than 286 bytes).
+// Creates the file with eleven default records when no entry of that name exists (or a
+// symbolic link of that name points to nothing yet: the file is made where it points), then
+// reads the first eleven records. Throws platform::EInOutError ("Read beyond end of file" for
+// a file shorter than 286 bytes).
 TScoreTable LoadScoreTable(const std::string& path);
 // The table held by the first 286 bytes of a score file's contents; fewer bytes throw
 // platform::EInOutError ("Read beyond end of file"). LoadScoreTable reads through this.
 TScoreTable ParseScoreTable(std::string_view bytes);
 // Sorts the table, then replaces the file with its eleven records in one step: a failed
-// write leaves the previous file as it was. Throws platform::EInOutError.
+// write leaves the previous file as it was. A read-only file is refused ("File access
+// denied") and stays as it was; a replaced file keeps its permission bits; a symbolic link is
+// written through to its file (platform::WriteFileAtomically). Throws platform::EInOutError.
 void SaveScoreTable(TScoreTable& table, const std::string& path);
 
 // Renames a score file that could not be read to the first free name of "<path>.damaged",
-// "<path>.damaged-2", ... and returns that name, so a new table never overwrites it.
+// "<path>.damaged-2", ... and returns that name, so a new table never overwrites it. For a
+// symbolic link, the file it points to is renamed and the link stays. A read-only file is
+// refused ("File access denied") and stays, like any write over it.
 std::string KeepAside(const std::string& path);
 
-// Names are stored one byte per character in ISO-8859-2, which covers Czech and English.
+// Names are stored one byte per character in Windows-1250, which covers Czech and English.
 // Encoding keeps at most 20 characters; one that the code page lacks, or a broken UTF-8
 // sequence, becomes '?'.
 std::string EncodeName(std::string_view utf8);

@@ -42,6 +42,8 @@ TForm2::TForm2(GameCommands& game)
       if (row == 0) {  // the fixed header row: face-coloured, never selected
         item->setFlags(Qt::ItemIsEnabled);
         item->setBackground(palette().button());
+        // Smaller and narrower than the rows, so "Percents (%)" fits its 64-pixel column.
+        item->setFont(ArialFont(9));
       }
       StringGrid1->setItem(row, col, item);
     }

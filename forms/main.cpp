@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(forms::DialogFont());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon_256.png")));
+  // The menu entry's name (packaging/<id>.desktop): on Wayland the desktop finds the game's
+  // name and icon for its windows by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalmexbubbles.KalmexBubbles"));
   forms::ProgramWindows windows;
   windows.Form6().show();
   return QApplication::exec();

@@ -70,6 +70,9 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
   platform::Randomize();
   QDir::setCurrent(ProgramFolder());
+  // Beside the program, or in the user's data folder for an installed copy; never relative to
+  // whatever the current directory becomes later.
+  scoreFile_ = UserFile(QStringLiteral("Score.dat"));
   LoadScores();
   computerPlays_ = true;
   game_.Plane = std::make_unique<engine::TPlayPlane>(game_, 7, 7);
@@ -312,12 +315,6 @@ void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
   SaveScores();
 }
 
-std::string TForm1::ScoreFilePath() const {
-  // Beside the program, or in the user's data folder for an installed copy; never relative to
-  // whatever the current directory has become since.
-  return UserFile(QStringLiteral("Score.dat"));
-}
-
 void TForm1::LoadScores() {
   // A damaged or unreadable table is reported, then the game goes on with the default table;
   // the file itself is kept aside before the first save would replace it.
@@ -331,8 +328,9 @@ void TForm1::LoadScores() {
 }
 
 void TForm1::SaveScores() {
-  const std::string path = ScoreFilePath();
-  if (scoreFileUnreadable_ && platform::EntryExists(path)) engine::KeepAside(path);
+  const std::string& path = ScoreFilePath();
+  // Through a symbolic link: the file it points to is what was unreadable.
+  if (scoreFileUnreadable_ && platform::EntryExists(platform::WriteTarget(path))) engine::KeepAside(path);
   scoreFileUnreadable_ = false;
   engine::SaveScoreTable(scoreTable_, path);
 }

@@ -83,9 +83,10 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   bool GameLoopRunning() const { return pacer_.Running(); }
   bool GameLoopDozing() const { return pacer_.Dozing(); }
 
-  // The score file: where it lives, and writing the table after a game (keeps a file that
-  // could not be read aside before replacing it).
-  std::string ScoreFilePath() const;
+  // The score file: where it lives (decided once at start-up, so the table is written where
+  // it was read), and writing the table after a game (keeps a file that could not be read
+  // aside before replacing it).
+  const std::string& ScoreFilePath() const { return scoreFile_; }
   void SaveScores();
 
   // Replaces the board with one loaded from a saved game (see the load command).
@@ -164,6 +165,7 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   platform::StatusBarModel statusBar1_;
   platform::StatusBarModel statusBar2_;
   BackgroundView* Image1 = nullptr;
+  std::string scoreFile_;  // where the score table was read, decided once at start-up
   bool scoreFileUnreadable_ = false;
   bool closing_ = false;
   bool placed_ = false;

@@ -20,7 +20,8 @@ constexpr int kMinRows = 5, kMaxRows = 12;
 
 TOKBottomDlg::TOKBottomDlg(GameCommands& game)
     : QDialog(nullptr, Qt::Dialog | kCloseBoxOnly | Qt::WindowStaysOnTopHint), game_(game) {
-  setFont(DialogFont());
+  // Narrower than the dialog font, so "Green player" ends before its picture.
+  setFont(ArialFont(11));
   setFixedSize(203, 167);
   setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -29,7 +29,7 @@ def score_record(name, percent, score, filler=0, length=None):
             out &= ~((1 << a) | (1 << b))
             out |= (bit_b << a) | (bit_a << b)
         return out
-    raw = name.encode("iso-8859-2")
+    raw = name.encode("cp1250")
     record = bytes([len(raw) if length is None else length]) + raw.ljust(20, b"\0")
     return record + bytes([filler]) + struct.pack("<HH", scramble(score + 302), scramble(percent + 201))
 

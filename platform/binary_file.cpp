@@ -236,6 +236,11 @@ std::uint64_t BinaryFile::Size() {
   return std::uint64_t(st.st_size);
 }
 
+void BinaryFile::SetPermissions(unsigned bits) {
+  if (!IsOpen()) Fail(kFileNotOpen);
+  if (::fchmod(fd_, mode_t(bits)) != 0) Fail(CodeFor(errno, path_, kAccessDenied));
+}
+
 void BinaryFile::Close() {
   if (!IsOpen()) Fail(kFileNotOpen);
   const int fd = fd_;
@@ -247,6 +252,8 @@ void BinaryFile::Close() {
   }
   if (::close(fd) != 0 && errno != EINTR) Fail(CodeFor(errno, path_, kDiskWrite));
 }
+
+void FailFor(int err, const std::string& path) { Fail(CodeFor(err, path, kAccessDenied)); }
 
 bool EntryExists(const std::string& path) {
   struct stat st {};

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_replacement.h"
 #include "platform/io_error.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ class BinaryFile {
   std::int32_t ReadInt32();   // little-endian
   void WriteInt32(std::int32_t value);
   std::uint64_t Size();
+  // Sets the file's permission bits, whatever the umask made of them at creation.
+  void SetPermissions(unsigned bits);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
 
@@ -37,13 +40,17 @@ class BinaryFile {
   std::string path_;
 };
 
+// Throws the EInOutError that a system call failing on path with this errno gives.
+[[noreturn]] void FailFor(int err, const std::string& path);
 // Whether a directory entry of any kind exists under this name.
 bool EntryExists(const std::string& path);
 // Renames from over to, replacing to; throws EInOutError on failure.
 void RenameFile(const std::string& from, const std::string& to);
 // Writes a whole file through a temporary file in the same folder that is then renamed over
 // the target, so the target is either the old file or the complete new one. The writer gets
-// the open temporary file.
+// the open temporary file. The rules of PlanReplacement hold: a symbolic link is written
+// through to the file it points to, whose folder takes the temporary file; a read-only file is
+// refused before anything is written; a replaced file's permission bits pass to the new one.
 template <typename Writer>
 void WriteFileAtomically(const std::string& path, Writer&& writer);
 std::string TemporaryNameFor(const std::string& path);
@@ -51,12 +58,14 @@ void RemoveQuietly(const std::string& path);
 
 template <typename Writer>
 void WriteFileAtomically(const std::string& path, Writer&& writer) {
-  const std::string temp = TemporaryNameFor(path);
+  const Replacement plan = PlanReplacement(path);
+  const std::string temp = TemporaryNameFor(plan.target);
   try {
     BinaryFile f(temp, BinaryFile::Mode::Create);
+    if (plan.permissions >= 0) f.SetPermissions(unsigned(plan.permissions));
     writer(f);
     f.Close();
-    RenameFile(temp, path);
+    RenameFile(temp, plan.target);
   } catch (...) {
     RemoveQuietly(temp);
     throw;

@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
-  dpkg-dev desktop-file-utils
+  dpkg-dev desktop-file-utils lintian appstream reuse
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
 )

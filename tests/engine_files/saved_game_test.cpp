@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ namespace {
 
 using namespace engine;
 using files_testing::Hex;
+using files_testing::Mode;
+using files_testing::SetMode;
 using files_testing::TempFolder;
 using files_testing::WriteBytes;
 using testing_display::FrameColour;
@@ -85,18 +88,37 @@ TEST(SavedGameFile, OwnersAreStoredAsTheyStandDuringAnimation) {
 }
 
 TEST(SavedGameFile, AFailedSaveLeavesAnEarlierFileWhole) {
-  TempFolder folder;
-  const std::string path = folder.File("game.kbsf");
-  TestGame g(5, 5);
-  WriteSavedGame(path, FromBoard(g.board(), 1));
-  const std::string before = platform::ReadWholeFile(path);
+  const struct {
+    const char* cause;
+    std::function<void(const std::string&)> prepare;
+    const char* message;
+  } cases[] = {
+      {"a full disk", [](const std::string&) { platform::io_faults::FailAt(platform::io_faults::Op::Write, 10, ENOSPC); },
+       "Disk full"},
+      {"a file the user made read-only", [](const std::string& path) { SetMode(path, 0444); }, "File access denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cause);
+    TempFolder folder;
+    const std::string path = folder.File("game.kbsf");
+    TestGame g(5, 5);
+    WriteSavedGame(path, FromBoard(g.board(), 1));
+    const std::string before = platform::ReadWholeFile(path);
+    c.prepare(path);
+    const unsigned mode = Mode(path);
 
-  TestGame other(9, 9);
-  platform::io_faults::FailAt(platform::io_faults::Op::Write, 10, ENOSPC);
-  EXPECT_THROW(WriteSavedGame(path, FromBoard(other.board(), 4)), platform::EInOutError);
-  platform::io_faults::Clear();
-  EXPECT_EQ(platform::ReadWholeFile(path), before);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.kbsf"});
+    TestGame other(9, 9);
+    try {
+      WriteSavedGame(path, FromBoard(other.board(), 4));
+      ADD_FAILURE() << "the save went through";
+    } catch (const platform::EInOutError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    platform::io_faults::Clear();
+    EXPECT_EQ(platform::ReadWholeFile(path), before);
+    EXPECT_EQ(Mode(path), mode);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.kbsf"});
+  }
 }
 
 // ---- reading and loading ----

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/binary_file.h"
@@ -13,6 +15,8 @@ namespace {
 
 using namespace engine;
 using files_testing::Hex;
+using files_testing::Mode;
+using files_testing::SetMode;
 using files_testing::TempFolder;
 using files_testing::WriteBytes;
 
@@ -226,19 +230,124 @@ TEST(ScoreFile, KeepAsideRenamesToTheFirstFreeName) {
   EXPECT_EQ(platform::ReadWholeFile(folder.File("Score.dat.damaged-3")), "second");
 }
 
+// A table whose top result differs from the one in an earlier file.
+TScoreTable TableWithWinner(const std::string& name) {
+  TScoreTable table;
+  table.fill(DefaultScoreRecord());
+  FillResult(table[10], name, kBlue, 29, 1, 30);
+  return table;
+}
+
+std::string ReadOnlyMessage(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const platform::EInOutError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(ScoreFile, AReadOnlyFileIsNeverReplacedNorSetAside) {
+  for (const unsigned mode : {0444u, 0400u, 0555u}) {
+    SCOPED_TRACE(mode);
+    TempFolder folder;
+    const std::string path = folder.File("Score.dat");
+    TScoreTable earlier = TableWithWinner("First"), later = TableWithWinner("Second");
+    SaveScoreTable(earlier, path);
+    const std::string before = platform::ReadWholeFile(path);
+    SetMode(path, mode);
+
+    EXPECT_EQ(ReadOnlyMessage([&] { SaveScoreTable(later, path); }), "File access denied");
+    EXPECT_EQ(ReadOnlyMessage([&] { KeepAside(path); }), "File access denied");
+    EXPECT_EQ(platform::ReadWholeFile(path), before);
+    EXPECT_EQ(Mode(path), mode);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Score.dat"});
+  }
+}
+
+TEST(ScoreFile, AReplacedFileKeepsItsPermissionBits) {
+  for (const unsigned mode : {0600u, 0640u, 0664u, 0604u}) {
+    SCOPED_TRACE(mode);
+    TempFolder folder;
+    const std::string path = folder.File("Score.dat");
+    LoadScoreTable(path);
+    SetMode(path, mode);
+    TScoreTable table = TableWithWinner("Second");
+    SaveScoreTable(table, path);
+    EXPECT_EQ(DecodeName(LoadScoreTable(path)[0]), "Second");
+    EXPECT_EQ(Mode(path), mode);
+  }
+}
+
+// Score.dat in one folder is a link to a file in another, as a user sharing one table
+// between two copies of the game might set it up.
+TEST(ScoreFile, ASymlinkedFileIsWrittenThroughAndTheLinkStays) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  fs::create_directory(folder.File("game"));
+  fs::create_directory(folder.File("shared"));
+  const std::string link = folder.File("game/Score.dat");
+  const std::string file = folder.File("shared/table.dat");
+  fs::create_symlink("../shared/table.dat", link);
+  LoadScoreTable(link);  // creates the file the link points to
+  ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+  SetMode(file, 0640);
+
+  TScoreTable table = TableWithWinner("Linked");
+  SaveScoreTable(table, link);
+  ASSERT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "../shared/table.dat");
+  EXPECT_EQ(DecodeName(ParseScoreTable(platform::ReadWholeFile(file))[0]), "Linked");
+  EXPECT_EQ(Mode(file), 0640u);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game", "shared"}));
+  EXPECT_EQ(fs::directory_iterator(folder.File("game"))->path(), link);  // nothing but the link
+  EXPECT_EQ(fs::directory_iterator(folder.File("shared"))->path(), file);
+
+  // An unreadable file behind the link is set aside beside itself; the link stays for the
+  // next table.
+  WriteBytes(file, "damaged");
+  EXPECT_TRUE(fs::equivalent(KeepAside(link), file + ".damaged"));
+  SaveScoreTable(table, link);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(platform::ReadWholeFile(file + ".damaged"), "damaged");
+  EXPECT_EQ(DecodeName(LoadScoreTable(link)[0]), "Linked");
+}
+
 // ---- names ----
 
-TEST(ScoreNames, CzechTextGoesThroughLatin2AndBack) {
+TEST(ScoreNames, CzechNamesAreStoredInWindows1250AndReadBack) {
+  const struct {
+    std::string name;
+    std::string bytes;  // the length byte and the name bytes
+  } cases[] = {
+      {"Příliš žluťoučký kůň", "14 50 F8 ED 6C 69 9A 20 9E 6C 75 9D 6F 75 E8 6B FD 20 6B F9 F2"},  // 20 characters
+      // ISO-8859-2 would give A9 AE B9 BE BB.
+      {"ŠŽšžť", "05 8A 8E 9A 9E 9D"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder.File("Score.dat");
+    TScoreTable table = LoadScoreTable(path);
+    FillResult(table[10], c.name, kGreen, 3, 9, 12);
+    SaveScoreTable(table, path);
+
+    const std::string bytes = platform::ReadWholeFile(path);
+    EXPECT_EQ(Hex(bytes.substr(0, c.bytes.size() / 3 + 1)), c.bytes);
+    EXPECT_EQ(DecodeName(LoadScoreTable(path)[0]), c.name);
+  }
+}
+
+TEST(ScoreNames, AnExistingFileWithWindows1250BytesShowsTheCzechLetters) {
   TempFolder folder;
   const std::string path = folder.File("Score.dat");
-  const std::string czech = "Příliš žluťoučký kůň";  // 20 characters
-  TScoreTable table = LoadScoreTable(path);
-  FillResult(table[10], czech, kGreen, 3, 9, 12);
+  TScoreTable table;
+  table.fill(DefaultScoreRecord());
   SaveScoreTable(table, path);
-
-  const std::string bytes = platform::ReadWholeFile(path);
-  EXPECT_EQ(Hex(bytes.substr(0, 21)), "14 50 F8 ED 6C 69 B9 20 BE 6C 75 BB 6F 75 E8 6B FD 20 6B F9 F2");
-  EXPECT_EQ(DecodeName(LoadScoreTable(path)[0]), czech);
+  std::string bytes = platform::ReadWholeFile(path);
+  bytes.replace(0, 8, "\x07\x8A\xE1rka \x9D");  // "Šárka ť" as a Windows program stores it
+  WriteBytes(path, bytes);
+  EXPECT_EQ(DecodeName(LoadScoreTable(path)[0]), "Šárka ť");
 }
 
 TEST(ScoreNames, EveryByteDecodesToACharacterThatEncodesBackToIt) {
@@ -250,14 +359,15 @@ TEST(ScoreNames, EveryByteDecodesToACharacterThatEncodesBackToIt) {
   }
 }
 
-TEST(ScoreNames, EncodingKeepsTwentyCharactersAndMarksWhatLatin2Lacks) {
+TEST(ScoreNames, EncodingKeepsTwentyCharactersAndMarksWhatTheCodePageLacks) {
   const struct {
     std::string utf8;
     std::string bytes;
   } cases[] = {
       {"Ann", "Ann"},
-      {"José Ñuñez", "Jos\xE9 ?u?ez"},            // é is Latin-2, ñ is not
-      {"€ 5", "? 5"},
+      {"José Ñuñez", "Jos\xE9 ?u?ez"},            // é is in Windows-1250, ñ is not
+      {"€ 5 „ok“", "\x80 5 \x84ok\x93"},         // so are the euro sign and Czech quotes
+      {"Ω ł", "? \xB3"},
       {"smile 😀!", "smile ?!"},                  // one character outside the basic plane
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST"},
       {"čččččččččččččččččččččččč", std::string(20, '\xE8')},

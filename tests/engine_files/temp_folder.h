@@ -46,6 +46,14 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+// A file's permission bits (a link's are those of the file it points to).
+inline unsigned Mode(const std::string& path) {
+  return unsigned(std::filesystem::status(path).permissions() & std::filesystem::perms::mask);
+}
+inline void SetMode(const std::string& path, unsigned bits) {
+  std::filesystem::permissions(path, std::filesystem::perms(bits));
+}
+
 // Bytes written as hexadecimal pairs, "05 45 6D".
 inline std::string Hex(const std::string& bytes) {
   static const char digits[] = "0123456789ABCDEF";

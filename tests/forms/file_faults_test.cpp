@@ -185,6 +185,38 @@ TEST_F(FileFaultsTest, AnUnreadableScoreFileIsNeverLostWhateverFails) {
   }
 }
 
+// Files the user has made read-only: the write is refused like any failed write, the game
+// goes on, and the file keeps its bytes and its mode.
+TEST_F(FileFaultsTest, AReadOnlyScoreFileOrSavedGameIsReportedAndKeptAsItWas) {
+  const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  const std::string score = Form1->ScoreFilePath();
+  chosen = Path("game.kbsf");
+  Form1->Savegame1->trigger();
+  const QByteArray scoreBytes = Read(score), gameBytes = Read(chosen);
+  for (const std::string& path : {score, chosen})
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path), readOnly));
+  for (int i = 0; i < 20; ++i) Form1->Timer1Timer();
+  Form1->Game().Plane->Click(0, 0);
+  Form1->Game().Plane->Click(1, 1);  // the game has moved on since the save
+  const engine::TPlayPlane* board = Form1->Game().Plane.get();
+
+  Form1->Savegame1->trigger();
+  EXPECT_EQ(reported, QStringList{"File access denied"});
+  ExpectGameGoesOn(board);
+  StoreWin();
+  EXPECT_EQ(reported, (QStringList{"File access denied", "File access denied"}));
+  EXPECT_TRUE(Form3->isVisible());  // up for another try
+  Form3->close();
+  ExpectGameGoesOn(board);
+
+  EXPECT_EQ(Read(score), scoreBytes);
+  EXPECT_EQ(Read(chosen), gameBytes);
+  const auto userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;  // the owner's again
+  for (const std::string& path : {score, chosen})
+    EXPECT_EQ(QFile::permissions(QString::fromStdString(path)) & ~userBits, readOnly) << path;
+  EXPECT_EQ(Names(), (QStringList{"Score.dat", "game.kbsf"}));
+}
+
 TEST_F(FileFaultsTest, ASavedGameDeletedBetweenTheDialogAndTheOpenIsReported) {
   chosen = Path("game.kbsf");
   Form1->Savegame1->trigger();

@@ -1,8 +1,10 @@
 // The score file at start-up and the saved-game commands, through the real main window.
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
+#include "forms/high_score_window.h"
 #include "window_fixture.h"
 
 
@@ -53,6 +55,29 @@ TEST_F(FilesTest, ADamagedScoreFileIsReportedKeptAsideAndTheGameStillRuns) {
   Form1->SaveScores();
   EXPECT_EQ(Read("Score.dat").size(), 286);
   EXPECT_EQ(Read("Score.dat.damaged"), damaged);  // the unreadable file was kept aside
+}
+
+TEST_F(FilesTest, NamesInAnExistingFileAreReadAsWindows1250) {
+  QByteArray bytes = Read("Score.dat");
+  // Windows-1250 bytes; ISO-8859-2 has these letters at A9 AE B9 BE BB.
+  bytes.replace(0, 6, QByteArray("\x05\x8A\x8E\x9A\x9E\x9D"));
+  Write("Score.dat", bytes);
+  Restart();
+  Form1->Highscore1->trigger();
+  ASSERT_TRUE(Form2->isVisible());
+  EXPECT_EQ(Form2->Cell(0, 1), QStringLiteral("ŠŽšžť"));
+}
+
+TEST_F(FilesTest, TheScoreTableIsWrittenWhereItWasReadWhateverChangesLater) {
+  const QByteArray before = Read("Score.dat");
+  QTemporaryDir elsewhere;
+  forms::SetProgramFolder(elsewhere.path());  // as if the folder's place were worked out anew
+  Form1->ScoreTable()[10] = engine::DefaultScoreRecord();
+  engine::FillResult(Form1->ScoreTable()[10], "Eva", engine::kBlue, 25, 24, 49);
+  Form1->SaveScores();
+  EXPECT_NE(Read("Score.dat"), before);
+  EXPECT_EQ(engine::DecodeName(engine::LoadScoreTable(Path("Score.dat").toStdString())[0]), "Eva");
+  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST_F(FilesTest, ASavedGameLoadsBackWithItsPlayerAndRound) {

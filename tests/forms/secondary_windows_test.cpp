@@ -479,6 +479,29 @@ TEST_P(LanguageTest, ExitAsksInTheCheckedLanguageAndCancelKeepsTheChooser) {
   EXPECT_NE(Form1->Game().Plane, nullptr);
 }
 
+// No caption is cut off: each header of the high-score table fits its column, and in the
+// new-game dialog "Green player" ends before its picture and each choice fits its button.
+TEST_P(LanguageTest, EveryCaptionFitsItsBox) {
+  Form6->show();
+  (GetParam() ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
+  QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+
+  Form1->Highscore1->trigger();
+  ASSERT_TRUE(Form2->isVisible());
+  const QAbstractItemView& grid = *Form2->StringGrid1;  // whose column hints are public
+  for (int col = 0; col < Form2->StringGrid1->columnCount(); ++col)
+    EXPECT_LE(grid.sizeHintForColumn(col), Form2->StringGrid1->columnWidth(col)) << Form2->Cell(col, 0).toStdString();
+  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+
+  Form1->Newgame1->trigger();
+  ASSERT_TRUE(OKBottomDlg->isVisible());
+  const QLabel& label = *OKBottomDlg->Label3;
+  EXPECT_EQ(label.width(), label.sizeHint().width());  // the label is as wide as its text
+  EXPECT_LT(label.geometry().right(), OKBottomDlg->Image1->x()) << label.text().toStdString();
+  for (const QRadioButton* choice : {OKBottomDlg->RadioButton1, OKBottomDlg->RadioButton2})
+    EXPECT_LE(choice->sizeHint().width(), choice->width()) << choice->text().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(EnglishAndCzech, LanguageTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Czech" : "English"; });
 

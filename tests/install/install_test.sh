@@ -1,44 +1,87 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and builds the Debian package, then checks both:
-# the exact file list, the icons' sizes, the desktop entry, the package's fields, and that the
-# packaged program starts from the desktop entry's command and keeps its score table in the
-# user's data folder, writing nothing into its own folders.
+# the exact file list, the icons' sizes, the desktop entry and the AppStream data (validated by
+# desktop-file-validate and appstreamcli), the package's fields, Debian's own check (lintian,
+# which must report no error and no warning), and that the packaged program starts from the
+# desktop entry's command and keeps its score table in the user's data folder, writing nothing
+# into its own folders. An install into another prefix puts the program in bin/.
 # Usage: install_test.sh <cmake> <cpack> <build dir>
 set -euo pipefail
 cmake="$1"; cpack="$2"; build="$3"
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+app_id=io.github.kalmexbubbles.KalmexBubbles
 work="$(mktemp -d)"
 game_pid=""
 trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
+# The files of an install into <prefix>, the program in the folder given.
+files_under() {
+  local prefix="$1" program_dir="$2"
+  {
+    echo "$prefix/$program_dir/kalmex-bubbles"
+    echo "$prefix/share/applications/$app_id.desktop"
+    echo "$prefix/share/metainfo/$app_id.metainfo.xml"
+    for n in 16 32 48 64 128 256; do echo "$prefix/share/icons/hicolor/${n}x${n}/apps/kalmex-bubbles.png"; done
+    echo "$prefix/share/kalmex-bubbles/rules_cz.txt"
+    echo "$prefix/share/kalmex-bubbles/rules_en.txt"
+    echo "$prefix/share/man/man6/kalmex-bubbles.6.gz"
+    echo "$prefix/share/man/cs/man6/kalmex-bubbles.6.gz"
+    echo "$prefix/share/doc/kalmex-bubbles/copyright"
+    echo "$prefix/share/doc/kalmex-bubbles/changelog.gz"
+  } | sort
+}
+files_in() { (cd "$1" && find . -type f -printf '%P\n' | sort); }
 expected="$work/expected"
-{
-  echo usr/bin/kalmex-bubbles
-  echo usr/share/applications/kalmex-bubbles.desktop
-  for n in 16 32 48 64 128 256; do echo "usr/share/icons/hicolor/${n}x${n}/apps/kalmex-bubbles.png"; done
-  echo usr/share/kalmex-bubbles/rules_cz.txt
-  echo usr/share/kalmex-bubbles/rules_en.txt
-} | sort >"$expected"
+files_under usr games >"$expected"
 
 # ---- cmake --install ----
+# Into /usr, as Debian has it: the program in /usr/games.
 DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >"$work/install.log"
-(cd "$work/root" && find . -type f -printf '%P\n' | sort) >"$work/installed"
+files_in "$work/root" >"$work/installed"
 diff -u "$expected" "$work/installed" || fail "cmake --install put other files than expected"
-[ -x "$work/root/usr/bin/kalmex-bubbles" ] || fail "the installed program is not executable"
+[ -x "$work/root/usr/games/kalmex-bubbles" ] || fail "the installed program is not executable"
+# Into any other prefix, such as ~/.local, the program goes to bin/, which users have on the PATH.
+"$cmake" --install "$build" --prefix "$work/local" >"$work/install-local.log"
+diff -u <(files_under . bin | sed 's|^\./||') <(files_in "$work/local") \
+  || fail "an install into another prefix put other files than expected"
 
 for n in 16 32 48 64 128 256; do
   size=$(identify -format '%wx%h' "$work/root/usr/share/icons/hicolor/${n}x${n}/apps/kalmex-bubbles.png")
   [ "$size" = "${n}x${n}" ] || fail "the ${n}x${n} icon is $size"
 done
 
-entry="$work/root/usr/share/applications/kalmex-bubbles.desktop"
+entry="$work/root/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejected the entry"
 for line in 'Type=Application' 'Name=Kalmex Bubbles' 'Exec=kalmex-bubbles' 'Icon=kalmex-bubbles' \
             'Categories=Game;BoardGame;' 'Terminal=false'; do
   grep -qxF "$line" "$entry" || fail "the desktop entry lacks '$line'"
 done
 grep -q '^Comment=.' "$entry" || fail "the desktop entry has no comment"
-cmp -s "$entry" "$(dirname "$0")/../../packaging/kalmex-bubbles.desktop" || fail "the installed entry differs from the source"
+cmp -s "$entry" "$source_dir/packaging/$app_id.desktop" || fail "the installed entry differs from the source"
+
+# ---- AppStream data: valid with no error and no warning (infos are advice) ----
+metainfo="$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+no_errors_or_warnings() {  # <log> <what>: the tool's own verdict and its report, both
+  grep -E '^[EW]: ' "$1" && fail "$2 reported errors or warnings"
+  return 0
+}
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
+  || { cat "$work/appstream.log"; fail "appstreamcli validate rejected the metainfo file"; }
+no_errors_or_warnings "$work/appstream.log" "appstreamcli validate"
+# The whole installed tree: the metainfo file together with the desktop entry it launches.
+appstreamcli validate-tree --no-net "$work/root" >"$work/appstream-tree.log" 2>&1 \
+  || { cat "$work/appstream-tree.log"; fail "appstreamcli validate-tree rejected the install"; }
+no_errors_or_warnings "$work/appstream-tree.log" "appstreamcli validate-tree"
+# Facts the validator cannot know: the id matches the file names, the release is this version,
+# and the screenshot is the picture kept in docs/.
+metainfo_field() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo" | head -1; }
+[ "$(metainfo_field id)" = "$app_id" ] || fail "the metainfo id is $(metainfo_field id)"
+[ "$(metainfo_field launchable)" = "$app_id.desktop" ] || fail "the metainfo launches $(metainfo_field launchable)"
+grep -q "<release version=\"1.01\"" "$metainfo" || fail "the metainfo has no release 1.01"
+screenshot=$(metainfo_field image)
+[[ "$screenshot" == https://*/docs/screenshot.png ]] && [ -f "$source_dir/docs/screenshot.png" ] \
+  || fail "the screenshot '$screenshot' is not docs/screenshot.png"
 
 # ---- the Debian package ----
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 \
@@ -46,6 +89,13 @@ cmp -s "$entry" "$(dirname "$0")/../../packaging/kalmex-bubbles.desktop" || fail
 deb="$work/package/kalmex-bubbles_1.01_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { ls "$work/package"; fail "no package named $(basename "$deb")"; }
 field() { dpkg-deb -f "$deb" "$1"; }
+# Debian's own check of the package: no error and no warning. Informational tags are shown.
+lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
+  || { cat "$work/lintian.log"; fail "lintian failed the package"; }
+no_errors_or_warnings "$work/lintian.log" "lintian"
+cat "$work/lintian.log"
+version=$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)
+[ "$version" = "$(field Version)" ] || fail "the changelog's latest entry is $version, the package $(field Version)"
 [ "$(field Package)" = kalmex-bubbles ] || fail "package name $(field Package)"
 [ "$(field Version)" = 1.01 ] || fail "package version $(field Version)"
 [ "$(field Section)" = games ] || fail "package section $(field Section)"
@@ -63,8 +113,8 @@ dpkg-deb -x "$deb" "$work/unpacked"
 (cd "$work/unpacked" && find . -printf '%P\n' | sort) >"$work/unpacked.before"
 home="$work/home"
 mkdir -p "$home"
-command=$(sed -n 's/^Exec=//p' "$work/unpacked/usr/share/applications/kalmex-bubbles.desktop")
-env -i PATH="$work/unpacked/usr/bin:/usr/bin:/bin" HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+command=$(sed -n 's/^Exec=//p' "$work/unpacked/usr/share/applications/$app_id.desktop")
+env -i PATH="$work/unpacked/usr/games:/usr/bin:/bin" HOME="$home" XDG_DATA_HOME="$home/.local/share" \
   QT_QPA_PLATFORM=offscreen sh -c "exec $command" >"$work/game.log" 2>&1 &
 game_pid=$!
 score="$home/.local/share/kalmex-bubbles/Score.dat"

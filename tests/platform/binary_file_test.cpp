@@ -376,5 +376,69 @@ TEST_F(BinaryFileTest, FailedAtomicWriteKeepsThePreviousFileAndLeavesNoTemporary
   }
 }
 
+// Links are followed to the end of their chain, relative ones from the link's own folder; the
+// new file is written in the folder of the file it replaces and renamed there, and every link
+// on the way stays as it was.
+TEST_F(BinaryFileTest, AtomicWritesGoThroughLinksToTheFileTheyPointTo) {
+  fs::create_directories(dir_ / "links");
+  fs::create_directories(dir_ / "data");
+  Put("data/table", "old");
+  fs::create_symlink("../links/second", dir_ / "links/first");  // relative to links/
+  fs::create_symlink(dir_ / "data/table", dir_ / "links/second");
+  std::set<std::string> besideTheFile;
+  WriteFileAtomically(PathOf("links/first"), [&](BinaryFile& f) {
+    for (const auto& e : fs::directory_iterator(dir_ / "data")) besideTheFile.insert(e.path().filename().string());
+    WriteNewContents(f);
+  });
+  EXPECT_EQ(besideTheFile.size(), 2u);  // the old file and the one being written
+  EXPECT_EQ(ReadWholeFile(PathOf("data/table")), std::string("new *\0\0\0 contents", 17));
+  EXPECT_EQ(fs::read_symlink(dir_ / "links/first"), "../links/second");
+  EXPECT_EQ(fs::read_symlink(dir_ / "links/second"), dir_ / "data/table");
+  EXPECT_EQ(fs::directory_iterator(dir_ / "data")->path(), dir_ / "data/table");  // nothing left over
+
+  // A link to nothing yet makes the file it names; a loop of links is a path that leads
+  // nowhere.
+  fs::create_symlink("data/fresh", dir_ / "dangling");
+  WriteFileAtomically(PathOf("dangling"), WriteNewContents);
+  EXPECT_EQ(ReadWholeFile(PathOf("data/fresh")), ReadWholeFile(PathOf("data/table")));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "dangling"));
+  fs::create_symlink("loop-b", dir_ / "loop-a");
+  fs::create_symlink("loop-a", dir_ / "loop-b");
+  ExpectIoError([&] { WriteFileAtomically(PathOf("loop-a"), WriteNewContents); }, 3, "Path not found");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"links", "data", "dangling", "loop-a", "loop-b"}));
+}
+
+// The check comes before anything is written, and even root, whom the system lets write any
+// file, leaves a file alone whose owner has taken away its own write permission.
+TEST_F(BinaryFileTest, AtomicWritesRefuseReadOnlyFilesAndPassOnPermissionBits) {
+  const struct {
+    unsigned mode;
+    bool refused;
+  } cases[] = {{0444, true}, {0400, true}, {0500, true}, {0644, false}, {0600, false}, {0620, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Put("game", "old");
+    fs::permissions(dir_ / "game", fs::perms(c.mode));
+    io_faults::Clear();
+    const auto write = [&] { WriteFileAtomically(PathOf("game"), WriteNewContents); };
+    if (c.refused) {
+      ExpectIoError(write, 5, "File access denied");
+      EXPECT_EQ(io_faults::Calls(Op::Open), 0);
+      EXPECT_EQ(ReadWholeFile(PathOf("game")), "old");
+    } else {
+      write();
+      EXPECT_EQ(ReadWholeFile(PathOf("game")).size(), 17u);
+    }
+    EXPECT_EQ(fs::status(dir_ / "game").permissions(), fs::perms(c.mode));
+    EXPECT_EQ(Entries(), std::set<std::string>{"game"});
+    fs::remove(dir_ / "game");
+  }
+  // A new file gets the usual bits: all that the umask allows, no execute.
+  const mode_t umask = ::umask(022);
+  ::umask(umask);
+  WriteFileAtomically(PathOf("fresh"), WriteNewContents);
+  EXPECT_EQ(fs::status(dir_ / "fresh").permissions(), fs::perms(0666 & ~umask));
+}
+
 }  // namespace
 }  // namespace platform
