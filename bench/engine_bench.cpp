@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Engine benchmarks: one game step in the heaviest animation and at rest, the highlights of a
 // selection, the computer's evaluation, the count, and a whole computer game on 19 × 12, with
 // and without a display.

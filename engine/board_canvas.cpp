@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing the board picture: the grid, the hatched targets of a selected bubble and the frame
 // of the selected cell. Nothing here paints inside a cell that holds a bubble, and nothing at
 // all on a board without a display.

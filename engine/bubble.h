@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TBubble: one bubble on the board, with its animation and the snapshots of its
 // surroundings on which the move rules rest.

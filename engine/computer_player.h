@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The computer's choice of Green's move: for every Green bubble its best target, then the best
 // of those, ties broken by a fair coin that favours later bubbles.

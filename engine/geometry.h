@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pixel geometry of the board: a 31-pixel pitch, each cell a 32×32 square whose border it
 // shares with its neighbours, its 30×30 interior starting one pixel in.

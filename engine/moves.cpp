@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The moves and the turn cycle.
 #include "engine/play_plane.h"
 #include "engine/status.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TPlayPlane: the board, its cells and bubbles, the moves and the turn cycle, and its
 // drawing on the board picture.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saved games: a header text, the board size, the player to move, the round and one code per
 // cell, all as little-endian 32-bit numbers. Reading checks the whole file before anything

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The high-score table: eleven results (ten places and the working slot 10), their scrambled
 // numbers, the sort, and the file "Score.dat" that holds them.

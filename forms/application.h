@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application object. No exception may cross Qt's event loop: every event handler runs
 // through notify(), which reports an escaping exception in a message box and lets the program

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Green's move by the computer as a sequence of steps, each run by an event: the choice,
 // the first click (the selection shows at once), the one-second pause, and the second click.

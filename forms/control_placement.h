@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Building blocks shared by the secondary windows: controls placed at fixed pixel positions,
 // labels that size themselves to their text, the usual title-bar variants, and centring.

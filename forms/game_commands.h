@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the secondary windows may see of the game and do to it. They reach the main window
 // only through this: they read the game, and change it by named operations, never by writing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lets the game timer sleep through the steps that would show nothing, and makes those
 // steps late instead, all at once, before anything can look at the board.

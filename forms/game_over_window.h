@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TForm3: the game-over window. It announces the winner or a draw, takes the winner's name
 // and stores the result in the high-score table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TForm6: the language chooser, the first window of the program. Its two radio buttons are
 // the language setting for the whole run: the language is never stored, the buttons are read

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kalmex Bubbles: start-up. All windows are created hidden; the language chooser comes up
 // first, and the game already runs behind it.
 #include "forms/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TForm1: the main window. It holds the board picture, the two status bars and the menu, and
 // drives the game: a 20 ms timer steps the board and hands Green's move to the computer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TOKBottomDlg: the new-game dialog, where the board size and Green's player are chosen.
 #include <QDialog>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's eight windows, owned by one object that main creates. They are created hidden,
 // in the order language chooser, main window, About box, new-game dialog, high-score window,

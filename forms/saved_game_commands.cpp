@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's "Save game" and "Load game" commands.
 #include <QDir>
 #include <QFileDialog>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A spin box whose text is free to hold any run of digits and signs while it is edited, as a
 // spin edit's does; what the text means is decided only when the value is read.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A status bar of five 100-pixel panels with centred text, showing a status-bar model. Only
 // a panel whose text really changed is repainted.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An optional record of when each game timer event arrived (wall-clock time), for measuring how steady the
 // game loop runs. It is on only when the environment variable KB_TICK_LOG names a file; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Stops a fuzz run on a broken expectation, printing what went wrong; libFuzzer then keeps the
 // input that caused it.

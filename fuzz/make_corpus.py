@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the seed files of the two fuzz targets: a few well-formed files and a few that the
 readers must refuse. Run from anywhere; the files go to corpus/ beside this script."""
 import os

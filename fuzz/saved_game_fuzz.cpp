@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds raw bytes to the saved-game parser that the load command uses. Only a file that ends
 // within the header text or the sizes may be a read error; a file that is accepted is loaded
 // onto a board and played to rest, which must leave a consistent board holding exactly the

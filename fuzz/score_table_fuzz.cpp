@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds raw bytes to the score-file parser that the game reads Score.dat with. Fewer than 286
 // bytes must be a read error; otherwise every record must come back byte for byte, every
 // name must be shown as text that encodes back to its bytes, and sorting must only reorder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Checked binary files: every open, read, write, size query, rename and close either succeeds
 // completely or throws EInOutError. A read that would pass the end of the file throws

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A 32-bit bitmap whose pixel buffer a window can show without copying.
 // Every write widens a dirty rectangle, so the window repaints only what changed. Fills and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing onto a bitmap with a pen and a brush, in the manner of a classic desktop canvas:
 // the canvas remembers its pen colour, brush colour and brush style between operations.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The error raised by every failed file operation. Its message is the one a user reads,
 // such as "File not found" or "Read beyond end of file".

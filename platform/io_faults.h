@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Fault injection for the checked binary files, so tests can make a chosen system call fail
 // and see that nothing is left half-written.

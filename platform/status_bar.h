@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The contents of a status bar: five panel texts and the bar's background colour.
 // Listeners hear only of real changes, so rewriting the same text repaints nothing.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real game under Xvfb, drives it as a user would (mouse and keys through xdotool)
 # and prints what it costs: time to the first window, resident memory, processor use at rest
 # on the 7 × 7 start-up board and on a full 19 × 12 board, and the spread of the game timer's

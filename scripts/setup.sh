@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the game needs (only those missing), then configures and builds
 # one of the configurations of CMakePresets.json (default: build/, the game and its tests).
 # Usage: scripts/setup.sh [preset] [extra cmake args...]

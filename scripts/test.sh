@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up (packages, configure, build) and runs the whole test suite through CTest; then builds
 # and runs the whole suite again under the address and undefined-behaviour sanitizers, window
 # and end-to-end tests included; then runs each fuzz target for a bounded time.

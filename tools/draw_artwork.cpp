@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the game: the bubble picture lists, the window background, the two small
 // pictures of the new-game dialog, the About box's bubble and logo, and the application icon.
 //

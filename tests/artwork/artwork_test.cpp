@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the embedded pictures the way the windows load them, through Qt's resource system: their
 // sizes and frame counts, and the properties the board drawing relies on. The test calls no
 // Q_INIT_RESOURCE, so it also shows that linking kb_resources is enough to find them.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real game in a real X server, chooses English in the language chooser with the
 # mouse, and checks the board's grid on a screenshot of the screen.
 # Usage: board_on_screen.sh <game executable> <screen_reader>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A whole game against the computer, played like a person: English chosen in the chooser, F2,
 # a 5 × 5 board with the computer playing Green, Blue's moves read off the screen and clicked,
 # a name typed into the game-over window, and the high-score table, on screen and in the score

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Czech captions on screen: "Cesky" chosen in the chooser, the menu bar and the caption
 # status bar compared with the same widgets drawn with the Czech captions, then the windows that
 # the keyboard and the menus open, known by their titles, and the Czech exit question, whose OK

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end scripts, which source it: a private Xvfb server, a copy of the game
 # in a scratch folder of its own, and the moves of a person at the screen: finding windows,
 # clicking, typing, taking screenshots and reading them with screen_reader.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws a menu bar and a caption status bar with the captions given, with the game's widgets
 // and fonts, in the X server of the test, so that the captions the game shows there can be
 // compared with them pixel by pixel.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Saves a game through the real save dialog under a name typed without an extension, starts
 # another game, loads the saved one through the real open dialog, and compares the main window
 # on screen, pixel by pixel, with the one before saving.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads screenshots of the running game for the end-to-end tests, so that the scripts can look
 // at the screen the way a player does.
 //

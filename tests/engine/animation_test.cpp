@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bubbles' animations tick by tick: the frame each state draws, when it settles, the
 // capture at the end of a growth, which bubbles the pass draws, and the random pulses.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board picture, pixel by pixel: the grid of a new board, a hatched cell, a framed cell,
 // and the highlights of a selected bubble and their erasure.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board: its size, its starting bubbles, the slot of a cell, the snapshots a bubble takes
 // of its surroundings and what the move rules read from them, and the bubble counts.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's choice for Green: the value of a target, the best target of one bubble and
 // the best move of all, with ties broken by a fair coin that favours later cells and bubbles.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pixel geometry: which cell a pixel of the board picture belongs to, and where the board
 // panel sits in the main window.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game without a display: the same rules, the same computer, step for step the same game as
 // on a display, while nothing is drawn, written or reported.
 #include <gtest/gtest.h>

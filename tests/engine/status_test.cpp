@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bars: the counts with their shares, the total and the round, rewritten only
 // when they change; the caption bar's colour and the turn indicator for the player to move.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moves and the turn cycle: selecting and deselecting, the clicks that do nothing, clones and
 // jumps, the end of a turn once the board rests, the round, and the end of the game.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games from the first move to the end: a random player for Blue, clicking anywhere,
 // useful or not, against the computer for Green, with random pulses, checking the board's
 // invariants after every step.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every point at which a file operation can fail: run the operation once to count its calls of
 // each kind, then make each of those calls fail in turn.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving a game and writing the score table fail at every point at which a file call can fail:
 // the error reaches the caller with the message the user will read, the previous file stays
 // as it was, byte for byte, and no temporary file is left behind.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's move through the real main window: a selection shown for a second while the
 // board stands still, then the move; and the window closed in the middle of that second.
 #include <QElapsedTimer>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Disk failures through the windows: a save, a load and the game-over window's score write
 // fail at every point at which a file call can fail. The user is told, the game goes on and
 // the file on disk is the one there was, byte for byte. Also a saved game deleted between the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score file at start-up and the saved-game commands, through the real main window.
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game loop's sleep over a resting board: when it sleeps, what wakes it, and that the
 // steps it then makes show everything a click or a pulse drew.
 #include <QEventLoop>

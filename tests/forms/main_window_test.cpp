@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: its layout, menu, mouse presses on the board and the exit question.
 #include <QMenuBar>
 #include <QTest>

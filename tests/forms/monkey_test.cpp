@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey through the real windows, offscreen: thousands of random steps of menu commands,
 // dialog answers, key presses, board presses, timer ticks, saves and loads (good files, bad
 // files, vanished files, folders, disk failures). After every step: no exception has reached

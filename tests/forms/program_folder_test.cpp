@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program keeps its files: beside the executable when it runs from a folder of its
 // own, in the user's folders when it is installed or its folder cannot be written.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs GoogleTest inside a Qt application on the offscreen platform, with the program's
 // windows created in their start-up order for every test that asks for them.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The secondary windows: game over and high score, the new-game dialog, the rules window, the
 // About box and the language chooser.
 #include <QAction>

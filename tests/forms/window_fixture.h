@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Creates the program's windows for one test in a scratch folder that stands in for the
 // executable's folder, and answers every message box through recorders. The windows of the

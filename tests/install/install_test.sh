@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch DESTDIR and builds the Debian package, then checks both:
 # the exact file list, the icons' sizes, the desktop entry and the AppStream data (validated by
 # desktop-file-validate and appstreamcli), the package's fields, Debian's own check (lintian,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A thousand seeded games on random board sizes, played through the engine tick by tick the
 // way the main window drives it: the computer on either side or both, random clickers that
 // also click where nothing should happen, several clicks between two ticks, random pulses.

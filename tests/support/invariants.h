@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Rules that hold between any two steps of a game, whatever was played: every bubble sits in
 // the slot of its own cell with a consistent animation state, a selection names a bubble of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pixel checks on the board picture: compare every pixel with a rule, and the rules for the
 // grid, a hatched cell and a framed cell.

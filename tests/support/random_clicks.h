@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A random player's clicks: a third anywhere on the board (empty cells out of reach, the
 // opponent's bubbles, its own bubbles that cannot move), otherwise an own bubble when nothing

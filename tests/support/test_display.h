@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A headless display for driving the game in tests, benchmarks and fuzz targets: plain bitmaps
 // and status-bar models, image lists whose frames are told apart by colour (see FrameColour),
