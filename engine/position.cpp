@@ -49,10 +49,7 @@ Bits256 Position::Play(Move m) {
 
 void LegalMoves(const Position& pos, std::vector<Move>& moves) {
   moves.clear();
-  pos.CloneTargets().ForEach([&](int to) { moves.push_back({Move::kClone, std::uint8_t(to)}); });
-  pos.Bubbles(pos.ToMove()).ForEach([&](int from) {
-    pos.JumpTargets(from).ForEach([&](int to) { moves.push_back({std::uint8_t(from), std::uint8_t(to)}); });
-  });
+  ForEachMove(pos, [&](Move m) { moves.push_back(m); });
 }
 
 std::vector<Move> LegalMoves(const Position& pos) {

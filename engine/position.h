@@ -78,8 +78,17 @@ class Position {
   Player toMove_;
 };
 
-// Every legal move of the player to move: the clones by target cell, then the jumps by
-// their bubble and target, each in cell order.
+// Calls f(move) for every legal move of the player to move: the clones by target cell, then
+// the jumps by their bubble and target, each in cell order.
+template <typename F>
+void ForEachMove(const Position& pos, F&& f) {
+  pos.CloneTargets().ForEach([&](int to) { f(Move{Move::kClone, std::uint8_t(to)}); });
+  pos.Bubbles(pos.ToMove()).ForEach([&](int from) {
+    pos.JumpTargets(from).ForEach([&](int to) { f(Move{std::uint8_t(from), std::uint8_t(to)}); });
+  });
+}
+
+// Every legal move of the player to move, in the order of ForEachMove.
 void LegalMoves(const Position& pos, std::vector<Move>& moves);
 std::vector<Move> LegalMoves(const Position& pos);
 

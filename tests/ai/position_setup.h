@@ -11,12 +11,13 @@
 namespace ai_testing {
 
 // A position of the given size in which each cell is empty, Blue or Green at random, with
-// `fill` the share of cells holding a bubble.
-inline engine::Position RandomPosition(int columns, int rows, double fill, engine::Player toMove, std::mt19937& rng) {
+// `fill` the share of cells holding a bubble and `blue` the share of those that are Blue.
+inline engine::Position RandomPosition(int columns, int rows, double fill, engine::Player toMove, std::mt19937& rng,
+                                       double blue = 0.5) {
   engine::Position p = engine::Position::Empty(columns, rows, toMove);
   std::uniform_real_distribution<double> share(0.0, 1.0);
   for (int cell = 0; cell < p.Shape().Cells(); ++cell)
-    if (share(rng) < fill) p.Put(cell, engine::Player(share(rng) < 0.5 ? engine::kBlue : engine::kGreen));
+    if (share(rng) < fill) p.Put(cell, engine::Player(share(rng) < blue ? engine::kBlue : engine::kGreen));
   return p;
 }
 
