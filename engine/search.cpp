@@ -196,7 +196,7 @@ SearchResult Searcher::Run(const Position& root) {
 
   const std::uint64_t key = Zobrist::KeyOf(root);
   const Clock::time_point start = Clock::now();
-  for (int depth = 1; depth <= settings_.maxDepth; ++depth) {
+  for (int depth = 1; depth <= settings_.maxDepth && !stop_.load(std::memory_order_relaxed); ++depth) {
     Move best = rootMoves.front();
     bool firstDone = false;
     const int score = SearchRoot(root, key, depth, rootMoves, best, firstDone);
