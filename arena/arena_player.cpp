@@ -34,11 +34,9 @@ std::optional<PlayerSpec> PlayerSpec::Parse(const std::string& text, int moveMs)
     const bool expert = *level == engine::Level::Expert;
     limits.budget = std::chrono::milliseconds(expert ? moveMs : std::max(moveMs / 5, 1));
   }
-  return PlayerSpec(text, *level, limits);
-}
-
-std::unique_ptr<ArenaPlayer> PlayerSpec::Create(std::uint32_t seed) const {
-  return std::make_unique<LevelPlayer>(level_, limits_, seed);
+  return PlayerSpec(text, [level = *level, limits](std::uint32_t seed) -> std::unique_ptr<ArenaPlayer> {
+    return std::make_unique<LevelPlayer>(level, limits, seed);
+  });
 }
 
 }  // namespace arena

@@ -1,6 +1,7 @@
 #pragma once
 // The players of the arena, behind one interface, so that a player need not be one of the
 // program's own levels.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,23 +18,22 @@ class ArenaPlayer {
 };
 
 // What plays one side of a pairing: its name as given on the command line and how to make a
-// fresh player for each game.
+// fresh player for each game, from a seed for whatever it draws at random.
 class PlayerSpec {
  public:
+  using Factory = std::function<std::unique_ptr<ArenaPlayer>(std::uint32_t seed)>;
+  PlayerSpec(std::string name, Factory factory) : name_(std::move(name)), factory_(std::move(factory)) {}
+
   // A level name; `moveMs` > 0 replaces the searching levels' budgets: Expert thinks
   // moveMs, Hard a fifth of it, as with the default budgets. Nothing for an unknown name.
   static std::optional<PlayerSpec> Parse(const std::string& text, int moveMs);
 
   const std::string& Name() const { return name_; }
-  // A player for one game; `seed` seeds whatever it draws at random.
-  std::unique_ptr<ArenaPlayer> Create(std::uint32_t seed) const;
+  std::unique_ptr<ArenaPlayer> Create(std::uint32_t seed) const { return factory_(seed); }
 
  private:
-  PlayerSpec(std::string name, engine::Level level, engine::SearchLimits limits)
-      : name_(std::move(name)), level_(level), limits_(limits) {}
   std::string name_;
-  engine::Level level_;
-  engine::SearchLimits limits_;
+  Factory factory_;
 };
 
 }  // namespace arena

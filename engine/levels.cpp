@@ -28,14 +28,14 @@ std::optional<Decision> EasyChoice(const Position& pos, platform::RandomGenerato
   return DecisionOf(pos, pool[std::size_t(rng.Random(int(pool.size())))]);
 }
 
-SearchSettings SettingsFor(Level level, const SearchLimits& limits) {
+}  // namespace
+
+SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits) {
   SearchSettings s;
   s.budget = limits.budget;
   s.tableBytes = level == Level::Expert ? std::size_t{32} << 20 : std::size_t{4} << 20;
   return s;
 }
-
-}  // namespace
 
 std::string_view LevelName(Level level) { return kNames[std::size_t(level)]; }
 
@@ -57,7 +57,7 @@ std::optional<Decision> ChooseMove(Level level, const Position& pos, const Searc
     case Level::Hard:
     case Level::Expert: break;
   }
-  const SearchResult r = SearchBestMove(pos, SettingsFor(level, limits), stop);
+  const SearchResult r = SearchBestMove(pos, SearchSettingsFor(level, limits), stop);
   if (!r.hasMove) return std::nullopt;
   return DecisionOf(pos, r.best);
 }

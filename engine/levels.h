@@ -25,6 +25,10 @@ struct SearchLimits {
 // 0.2 s for Hard, 1 s for Expert; the other levels do not search.
 SearchLimits DefaultLimits(Level level);
 
+struct SearchSettings;
+// How Hard and Expert search within the limits.
+SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits);
+
 struct Decision {
   Move move;
   int from = 0;  // the bubble to select for the move
