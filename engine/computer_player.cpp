@@ -5,12 +5,13 @@
 
 #include <vector>
 
+#include "engine/greedy_player.h"
 #include "engine/play_plane.h"
 #include "platform/random.h"
 
 namespace engine {
 
-bool TossCoin() { return platform::Random(10000) / 100 < 50; }
+bool TossCoin() { return TossCoin(platform::ProgramGenerator()); }
 
 int TBubble::ScoreTarget(int X, int Y) {
   ProbeCell(X, Y);

@@ -65,5 +65,25 @@ TEST(RandomTest, DrawsAreRoughlyUniformAndSuccessiveDrawsIndependent) {
   for (int count : pairs) EXPECT_NEAR(count, 10000, 600);
 }
 
+TEST(RandomTest, AGeneratorValueDrawsTheProgramSequenceAndLeavesTheProgramGeneratorAlone) {
+  RandomGenerator own(2024);
+  std::vector<int> drawn;
+  for (int n : {1000, 10, 0, 7, 10000}) drawn.push_back(own.Random(n));
+  SetRandSeed(555);
+  const auto program = Draws(2024, 1000, 1);
+  EXPECT_EQ(program[0], drawn[0]);
+  EXPECT_EQ(Random(10), drawn[1]);
+  Random(0);
+  EXPECT_EQ(Random(7), drawn[3]);
+  EXPECT_EQ(Random(10000), drawn[4]);
+  EXPECT_EQ(RandSeed(), own.Seed());
+
+  // Copies go on independently of each other and of the program generator.
+  RandomGenerator copy = own;
+  const std::uint32_t before = RandSeed();
+  EXPECT_EQ(copy.Random(1 << 30), own.Random(1 << 30));
+  EXPECT_EQ(RandSeed(), before);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "arena/match.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace arena {
+
+void ThinkTimes::Add(double ms) {
+  ++moves;
+  totalMs += ms;
+  maxMs = std::max(maxMs, ms);
+}
+
+void ThinkTimes::Merge(const ThinkTimes& o) {
+  moves += o.moves;
+  totalMs += o.totalMs;
+  maxMs = std::max(maxMs, o.maxMs);
+}
+
+int MoveLimit(int columns, int rows) { return 4 * columns * rows; }
+
+engine::Position Opening(int columns, int rows, std::uint32_t seed, int index) {
+  std::mt19937_64 rng((std::uint64_t(seed) << 32) ^ std::uint64_t(index) * 0x9E3779B97F4A7C15ULL);
+  engine::Position pos = engine::Position::Start(columns, rows);
+  for (int i = 0; i < kOpeningMoves && !pos.IsOver(); ++i) {
+    const std::vector<engine::Move> moves = engine::LegalMoves(pos);
+    pos.Play(moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)]);
+  }
+  return pos;
+}
+
+namespace {
+
+struct GameRecord {
+  engine::Outcome outcome = engine::Outcome::Draw;
+  int blue = 0, green = 0, moves = 0;
+  bool adjudicated = false;
+  ThinkTimes blueThink, greenThink;
+};
+
+GameRecord PlayGame(engine::Position pos, ArenaPlayer& blue, ArenaPlayer& green, int moveLimit) {
+  using Clock = std::chrono::steady_clock;
+  GameRecord r;
+  r.moves = kOpeningMoves;
+  for (; !pos.IsOver() && r.moves < moveLimit; ++r.moves) {
+    const bool blueMoves = pos.ToMove() == engine::kBlue;
+    const Clock::time_point start = Clock::now();
+    const engine::Decision d = (blueMoves ? blue : green).Choose(pos);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    (blueMoves ? r.blueThink : r.greenThink).Add(ms);
+    pos.Play(d.move);
+  }
+  r.adjudicated = !pos.IsOver();
+  r.outcome = pos.Result();
+  r.blue = pos.Count(engine::kBlue);
+  r.green = pos.Count(engine::kGreen);
+  return r;
+}
+
+// Game 2i plays opening i with A as Blue, game 2i + 1 with A as Green.
+GameRecord PlayMatchGame(const MatchSettings& s, int game) {
+  const bool aBlue = game % 2 == 0;
+  const std::uint32_t gameSeed = s.seed * 7919u + std::uint32_t(game);
+  auto a = s.a.Create(gameSeed), b = s.b.Create(gameSeed ^ 0x5bd1e995u);
+  return PlayGame(Opening(s.columns, s.rows, s.seed, game / 2), aBlue ? *a : *b, aBlue ? *b : *a,
+                  MoveLimit(s.columns, s.rows));
+}
+
+void Book(MatchResult& result, const GameRecord& r, bool aBlue) {
+  if (r.outcome == engine::Outcome::Draw) ++result.draws;
+  else if (r.outcome == (aBlue ? engine::Outcome::BlueWins : engine::Outcome::GreenWins)) ++result.wins;
+  else ++result.losses;
+  if (r.adjudicated) ++result.adjudicated;
+  result.a.Merge(aBlue ? r.blueThink : r.greenThink);
+  result.b.Merge(aBlue ? r.greenThink : r.blueThink);
+}
+
+}  // namespace
+
+MatchResult RunMatch(const MatchSettings& s, std::ostream& progress) {
+  MatchResult result;
+  std::mutex lock;  // guards everything below that the threads share
+  std::atomic<int> next{0};
+  int finished = 0;
+  std::string failure;  // the first error of any game
+  const auto work = [&] {
+    try {
+      for (int game = next++; game < s.games; game = next++) {
+        const GameRecord r = PlayMatchGame(s, game);
+        const bool aBlue = game % 2 == 0;
+        const std::lock_guard<std::mutex> guard(lock);
+        Book(result, r, aBlue);
+        progress << "game " << ++finished << "/" << s.games << " (opening " << game / 2 << ", " << s.a.Name()
+                 << " as " << (aBlue ? "Blue" : "Green") << "): Blue " << r.blue << ", Green " << r.green << " after "
+                 << r.moves << " moves" << (r.adjudicated ? " (move limit)" : "") << "; " << s.a.Name() << " +"
+                 << result.wins << " =" << result.draws << " -" << result.losses << std::endl;
+      }
+    } catch (const std::exception& e) {
+      const std::lock_guard<std::mutex> guard(lock);
+      if (failure.empty()) failure = e.what();
+      next = s.games;
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int j = 0; j < std::max(1, std::min(s.jobs, s.games)); ++j) threads.emplace_back(work);
+  for (std::thread& t : threads) t.join();
+  if (!failure.empty()) throw std::runtime_error(failure);
+  return result;
+}
+
+}  // namespace arena

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A match between two players: pairs of games from random openings, one with each colour,
+// played on as many threads as asked.
+#include <cstdint>
+#include <ostream>
+
+#include "arena/arena_player.h"
+#include "engine/position.h"
+
+namespace arena {
+
+// How long one side thought over its moves.
+struct ThinkTimes {
+  int moves = 0;
+  double totalMs = 0;
+  double maxMs = 0;
+  void Add(double ms);
+  void Merge(const ThinkTimes& o);
+};
+
+struct MatchSettings {
+  PlayerSpec a, b;
+  int games = 0;  // even: each opening is played twice
+  int columns = 7, rows = 7;
+  std::uint32_t seed = 1;
+  int jobs = 1;
+};
+
+struct MatchResult {
+  int wins = 0, draws = 0, losses = 0;  // for A
+  int adjudicated = 0;                  // games ended by the move limit
+  ThinkTimes a, b;
+};
+
+constexpr int kOpeningMoves = 4;
+// The most moves of a game, counting the opening: then the counts decide as at the end.
+int MoveLimit(int columns, int rows);
+
+// Opening `index` of a match: kOpeningMoves random moves from the start (fewer if the game
+// ends), drawn from the match's seed and the index alone.
+engine::Position Opening(int columns, int rows, std::uint32_t seed, int index);
+
+// Plays the match, telling each finished game on `progress`.
+MatchResult RunMatch(const MatchSettings& settings, std::ostream& progress);
+
+}  // namespace arena

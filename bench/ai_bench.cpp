@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The rules core and the search: every move sequence to depth 4 from the 7 × 7 start, the
+// positions Expert's search visits per second, and how soon a search stops when asked.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "engine/levels.h"
+#include "engine/perft.h"
+#include "engine/search.h"
+
+namespace {
+
+// A crowded board: about three cells in four hold a bubble of a random owner.
+engine::Position Crowded(int columns, int rows, std::uint32_t seed) {
+  platform::RandomGenerator rng(seed);
+  engine::Position p = engine::Position::Empty(columns, rows, engine::kBlue);
+  for (int cell = 0; cell < p.Shape().Cells(); ++cell)
+    if (rng.Random(4) != 0) p.Put(cell, engine::Player(rng.Random(2)));
+  return p;
+}
+
+// A 7 × 7 game a few moves in: each side has cloned twice.
+engine::Position EarlyGame() {
+  engine::Position p = engine::Position::Start(7, 7);
+  for (auto [x, y] : {std::pair{1, 1}, {5, 1}, {5, 5}, {1, 5}}) p.Play({engine::Move::kClone, std::uint8_t(p.Shape().CellAt(x, y))});
+  return p;
+}
+
+void BM_PerftFromTheStart(benchmark::State& state) {
+  const engine::Position start = engine::Position::Start(7, 7);
+  const int depth = int(state.range(0));
+  // The positions made: those at the last depth and all on the way there.
+  std::uint64_t perDepth = 0, made = 0;
+  for (int d = 1; d <= depth; ++d) made += engine::Perft(start, d);
+  for (auto _ : state) perDepth = engine::Perft(start, depth);
+  state.counters["sequences"] = double(perDepth);
+  state.counters["positions/s"] = benchmark::Counter(double(made) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PerftFromTheStart)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// Expert's search to a fixed depth, so that each run visits the same positions.
+void SearchToDepth(benchmark::State& state, const engine::Position& p) {
+  engine::SearchSettings s = engine::SearchSettingsFor(engine::Level::Expert, {std::chrono::hours(1)});
+  s.maxDepth = int(state.range(0));
+  const std::atomic<bool> stop{false};
+  std::uint64_t nodes = 0;
+  for (auto _ : state) nodes += engine::SearchBestMove(p, s, stop).nodes;
+  state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
+}
+
+void BM_ExpertSearch7x7(benchmark::State& state) { SearchToDepth(state, EarlyGame()); }
+BENCHMARK(BM_ExpertSearch7x7)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_ExpertSearchCrowded19x12(benchmark::State& state) { SearchToDepth(state, Crowded(19, 12, 7)); }
+BENCHMARK(BM_ExpertSearchCrowded19x12)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// From a stop request, set while Expert thinks without a time limit, to the search's return.
+void StopLatency(benchmark::State& state, const engine::Position& p) {
+  const engine::SearchSettings s = engine::SearchSettingsFor(engine::Level::Expert, {std::chrono::hours(1)});
+  double worst = 0;
+  for (auto _ : state) {
+    std::atomic<bool> stop{false};
+    std::promise<void> done;
+    std::thread worker([&] {
+      benchmark::DoNotOptimize(engine::SearchBestMove(p, s, stop));
+      done.set_value();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+    const auto asked = std::chrono::steady_clock::now();
+    stop = true;
+    done.get_future().wait();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    worker.join();
+    state.SetIterationTime(seconds);
+    worst = std::max(worst, seconds * 1000);
+  }
+  state.counters["worst_ms"] = worst;
+}
+
+void BM_StopLatency7x7(benchmark::State& state) { StopLatency(state, EarlyGame()); }
+BENCHMARK(BM_StopLatency7x7)->Arg(300)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StopLatencyCrowded19x12(benchmark::State& state) { StopLatency(state, Crowded(19, 12, 7)); }
+BENCHMARK(BM_StopLatencyCrowded19x12)->Arg(300)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/evaluation.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int BestGain(const Position& pos) {
+  const BoardShape& s = pos.Shape();
+  const Bits256& mine = pos.Bubbles(pos.ToMove());
+  const Bits256& theirs = pos.Bubbles(Position::Opponent(pos.ToMove()));
+  const Bits256 empty = pos.EmptyCells();
+  // Only cells next to the opponent turn anything.
+  const Bits256 clones = s.Grow1(mine) & empty;
+  int best = clones.Any() ? 1 : 0;
+  (s.Grow1(theirs) & s.Grow2(mine) & empty).ForEach([&](int to) {
+    best = std::max(best, (s.Near(to) & theirs).Count() + (clones.Test(to) ? 1 : 0));
+  });
+  return best;
+}
+
+int Evaluate(const Position& pos, const EvalWeights& w) {
+  const BoardShape& s = pos.Shape();
+  const Player me = pos.ToMove(), them = Position::Opponent(me);
+  const Bits256& mine = pos.Bubbles(me);
+  const Bits256& theirs = pos.Bubbles(them);
+  int score = w.bubble * (mine.Count() - theirs.Count());
+  if (w.cloneCell == 0 && w.exposed == 0 && w.bestGain == 0) return score;
+  const Bits256 empty = pos.EmptyCells();
+  if (w.cloneCell != 0 || w.exposed != 0) {
+    const Bits256 myReach = s.Grow2(mine) & empty, theirReach = s.Grow2(theirs) & empty;
+    score += w.cloneCell * ((s.Grow1(mine) & empty).Count() - (s.Grow1(theirs) & empty).Count());
+    score -= w.exposed * ((s.Grow1(theirReach) & mine).Count() - (s.Grow1(myReach) & theirs).Count());
+  }
+  if (w.bestGain != 0) score += w.bestGain * BestGain(pos);
+  return score;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/levels.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/greedy_player.h"
+#include "engine/search.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kNames{"easy", "normal", "hard", "expert"};
+
+Decision DecisionOf(const Position& pos, Move m) { return {m, SourceOf(pos, m)}; }
+
+// Easy: now and then the greedy player's move, otherwise any clone, or any jump when there
+// is no clone.
+std::optional<Decision> EasyChoice(const Position& pos, platform::RandomGenerator& rng) {
+  if (rng.Random(3) == 0)
+    if (auto greedy = GreedyChoice(pos, rng)) return greedy;
+  std::vector<Move> moves = LegalMoves(pos);
+  if (moves.empty()) return std::nullopt;
+  std::vector<Move> clones;
+  for (Move m : moves)
+    if (m.IsClone()) clones.push_back(m);
+  const std::vector<Move>& pool = clones.empty() ? moves : clones;
+  return DecisionOf(pos, pool[std::size_t(rng.Random(int(pool.size())))]);
+}
+
+}  // namespace
+
+SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits) {
+  SearchSettings s;
+  s.budget = limits.budget;
+  s.tableBytes = level == Level::Expert ? std::size_t{32} << 20 : std::size_t{4} << 20;
+  return s;
+}
+
+std::string_view LevelName(Level level) { return kNames[std::size_t(level)]; }
+
+std::optional<Level> LevelNamed(std::string_view name) {
+  for (std::size_t i = 0; i < kNames.size(); ++i)
+    if (kNames[i] == name) return Level(i);
+  return std::nullopt;
+}
+
+SearchLimits DefaultLimits(Level level) {
+  return {std::chrono::milliseconds(level == Level::Expert ? 1000 : level == Level::Hard ? 200 : 0)};
+}
+
+std::optional<Decision> ChooseMove(Level level, const Position& pos, const SearchLimits& limits,
+                                   const std::atomic<bool>& stop, platform::RandomGenerator& rng) {
+  switch (level) {
+    case Level::Easy: return EasyChoice(pos, rng);
+    case Level::Normal: return GreedyChoice(pos, rng);
+    case Level::Hard:
+    case Level::Expert: break;
+  }
+  const SearchResult r = SearchBestMove(pos, SearchSettingsFor(level, limits), stop);
+  if (!r.hasMove) return std::nullopt;
+  return DecisionOf(pos, r.best);
+}
+
+}  // namespace engine

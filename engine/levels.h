@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The computer's strength levels behind one call. Easy plays at random with a liking for
+// clones and now and then the greediest move; Normal is the greedy player of one move
+// ahead; Hard and Expert search. The call keeps all its state to itself and may run on a
+// worker thread: it returns when the budget is spent or `stop` is set.
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+#include "engine/position.h"
+#include "platform/random.h"
+
+namespace engine {
+
+enum class Level { Easy, Normal, Hard, Expert };
+
+// "easy", "normal", "hard", "expert".
+std::string_view LevelName(Level level);
+std::optional<Level> LevelNamed(std::string_view name);
+
+struct SearchLimits {
+  std::chrono::milliseconds budget;  // the most a searching level thinks
+};
+// 0.2 s for Hard, 1 s for Expert; the other levels do not search.
+SearchLimits DefaultLimits(Level level);
+
+struct SearchSettings;
+// How Hard and Expert search within the limits.
+SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits);
+
+struct Decision {
+  Move move;
+  int from = 0;  // the bubble to select for the move
+};
+
+// The move of the player to move at the given level; nothing when it has no move. Draws
+// from `rng` as each level does (Normal exactly as the greedy player on the board).
+std::optional<Decision> ChooseMove(Level level, const Position& pos, const SearchLimits& limits,
+                                   const std::atomic<bool>& stop, platform::RandomGenerator& rng);
+
+}  // namespace engine

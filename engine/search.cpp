@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/search.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/transposition_table.h"
+#include "engine/zobrist.h"
+
+namespace engine {
+
+bool IsWinOrLoss(int score) { return score >= kWinScore - 1000 || score <= -kWinScore + 1000; }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kInfinity = kWinScore + 1;
+constexpr int kMaxPly = 128;
+constexpr int kCheckEvery = 32;  // positions between looks at the clock and the stop flag
+
+struct ScoredMove {
+  int order;
+  Move move;
+};
+
+// A won game's score counts the moves from the root; the table keeps it counted from the
+// position, so it is right wherever the position turns up again.
+int ToTable(int score, int ply) {
+  if (score >= kWinScore - 1000) return score + ply;
+  if (score <= -kWinScore + 1000) return score - ply;
+  return score;
+}
+int FromTable(int score, int ply) {
+  if (score >= kWinScore - 1000) return score - ply;
+  if (score <= -kWinScore + 1000) return score + ply;
+  return score;
+}
+
+// The player to move has no move: the game is over and the counts decide.
+int GameOverScore(const Position& pos, int ply) {
+  const int lead = pos.Count(pos.ToMove()) - pos.Count(Position::Opponent(pos.ToMove()));
+  return lead > 0 ? kWinScore - ply : lead < 0 ? -kWinScore + ply : 0;
+}
+
+class Searcher {
+ public:
+  Searcher(const SearchSettings& settings, const std::atomic<bool>& stop)
+      : settings_(settings),
+        stop_(stop),
+        deadline_(Clock::now() + settings.budget),
+        table_(settings.tableBytes),
+        history_(2 * 256 * 256, 0),
+        lists_(kMaxPly) {}
+
+  SearchResult Run(const Position& root);
+
+ private:
+  int Search(const Position& pos, std::uint64_t key, int depth, int alpha, int beta, int ply);
+  int SearchRoot(const Position& root, std::uint64_t key, int depth, std::vector<Move>& rootMoves, Move& best, bool& firstDone);
+  // Lists the moves of `pos` into lists_[ply], the most promising first.
+  std::vector<ScoredMove>& OrderedMoves(const Position& pos, int ply, Move tableMove);
+  int& History(Player p, Move m) { return history_[std::size_t(p) * 65536 + std::size_t(m.from) * 256 + m.to]; }
+  void RememberCutoff(Player p, Move m, int depth, int ply);
+  bool OutOfTime() {
+    if (++nodes_ % kCheckEvery == 0 && (stop_.load(std::memory_order_relaxed) || Clock::now() >= deadline_)) stopped_ = true;
+    return stopped_;
+  }
+
+  const SearchSettings& settings_;
+  const std::atomic<bool>& stop_;
+  Clock::time_point deadline_;
+  TranspositionTable table_;
+  std::vector<int> history_;
+  std::array<std::array<Move, 2>, kMaxPly> killers_{};
+  std::vector<std::vector<ScoredMove>> lists_;
+  std::uint64_t nodes_ = 0;
+  bool stopped_ = false;
+};
+
+std::vector<ScoredMove>& Searcher::OrderedMoves(const Position& pos, int ply, Move tableMove) {
+  std::vector<ScoredMove>& list = lists_[std::size_t(ply)];
+  list.clear();
+  const BoardShape& s = pos.Shape();
+  const Player me = pos.ToMove();
+  const Bits256& mine = pos.Bubbles(me);
+  ForEachMove(pos, [&](Move m) {
+    // A bubble won counts most; a jump also leaves a hole beside the mover's own bubbles.
+    int order = 1000 * (pos.Gain(m.to) + (m.IsClone() ? 1 : 0));
+    if (!m.IsClone()) order -= 100 * (s.Near(m.from) & mine).Count();
+    if (m == tableMove) order += 1 << 28;
+    else if (m == killers_[std::size_t(ply)][0]) order += 1500;
+    else if (m == killers_[std::size_t(ply)][1]) order += 1200;
+    order += std::min(History(me, m), 900);
+    list.push_back({order, m});
+  });
+  std::sort(list.begin(), list.end(), [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
+  return list;
+}
+
+void Searcher::RememberCutoff(Player p, Move m, int depth, int ply) {
+  auto& k = killers_[std::size_t(ply)];
+  if (!(k[0] == m)) {
+    k[1] = k[0];
+    k[0] = m;
+  }
+  int& h = History(p, m);
+  h = std::min(h + depth * depth, 1 << 20);
+}
+
+int Searcher::Search(const Position& pos, std::uint64_t key, int depth, int alpha, int beta, int ply) {
+  if (OutOfTime()) return 0;
+  if (!pos.CanMove(pos.ToMove())) return GameOverScore(pos, ply);
+  if (depth <= 0 || ply >= kMaxPly - 1) return Evaluate(pos, settings_.weights);
+
+  const int alphaBefore = alpha;
+  Move tableMove{Move::kClone, 0xFF};  // no such cell: matches no move
+  if (const TableEntry* e = table_.Probe(key)) {
+    tableMove = e->move;
+    if (e->depth >= depth && beta - alpha == 1) {
+      const int score = FromTable(e->score, ply);
+      if (e->bound == Bound::Exact || (e->bound == Bound::Lower && score >= beta) ||
+          (e->bound == Bound::Upper && score <= alpha))
+        return score;
+    }
+  }
+
+  const Player me = pos.ToMove();
+  std::vector<ScoredMove>& moves = OrderedMoves(pos, ply, tableMove);
+  int best = -kInfinity;
+  Move bestMove = moves.front().move;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const Move m = moves[i].move;
+    Position child = pos;
+    const Bits256 turned = child.Play(m);
+    const std::uint64_t childKey = Zobrist::After(key, me, m, turned);
+    int score;
+    if (i == 0) {
+      score = -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
+    } else {
+      score = -Search(child, childKey, depth - 1, -alpha - 1, -alpha, ply + 1);
+      if (score > alpha && score < beta) score = -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
+    }
+    if (stopped_) return 0;
+    if (score > best) {
+      best = score;
+      bestMove = m;
+      if (score > alpha) alpha = score;
+      if (alpha >= beta) {
+        RememberCutoff(me, m, depth, ply);
+        break;
+      }
+    }
+  }
+  const Bound bound = best >= beta ? Bound::Lower : best > alphaBefore ? Bound::Exact : Bound::Upper;
+  table_.Store(key, depth, ToTable(best, ply), bound, bestMove);
+  return best;
+}
+
+int Searcher::SearchRoot(const Position& root, std::uint64_t key, int depth, std::vector<Move>& rootMoves, Move& best,
+                         bool& firstDone) {
+  int alpha = -kInfinity;
+  const int beta = kInfinity;
+  for (std::size_t i = 0; i < rootMoves.size(); ++i) {
+    const Move m = rootMoves[i];
+    Position child = root;
+    const Bits256 turned = child.Play(m);
+    const std::uint64_t childKey = Zobrist::After(key, root.ToMove(), m, turned);
+    int score;
+    if (i == 0) {
+      score = -Search(child, childKey, depth - 1, -beta, -alpha, 1);
+    } else {
+      score = -Search(child, childKey, depth - 1, -alpha - 1, -alpha, 1);
+      if (score > alpha && !stopped_) score = -Search(child, childKey, depth - 1, -beta, -alpha, 1);
+    }
+    if (stopped_) break;
+    if (i == 0) firstDone = true;
+    if (score > alpha) {
+      alpha = score;
+      best = m;
+    }
+  }
+  return alpha;
+}
+
+SearchResult Searcher::Run(const Position& root) {
+  SearchResult result;
+  // The root's moves start in the order of their immediate worth.
+  std::vector<Move> rootMoves;
+  for (const ScoredMove& sm : OrderedMoves(root, 0, Move{Move::kClone, 0xFF})) rootMoves.push_back(sm.move);
+  if (rootMoves.empty()) return result;
+  result.hasMove = true;
+  result.best = rootMoves.front();
+  if (rootMoves.size() == 1) return result;
+
+  const std::uint64_t key = Zobrist::KeyOf(root);
+  const Clock::time_point start = Clock::now();
+  for (int depth = 1; depth <= settings_.maxDepth && !stop_.load(std::memory_order_relaxed); ++depth) {
+    Move best = rootMoves.front();
+    bool firstDone = false;
+    const int score = SearchRoot(root, key, depth, rootMoves, best, firstDone);
+    // A search cut short still improves on the last one once it has finished its first move,
+    // the last one's best: any move it prefers was searched deeper.
+    if (stopped_ && !firstDone) break;
+    result.best = best;
+    std::rotate(rootMoves.begin(), std::find(rootMoves.begin(), rootMoves.end(), best), std::find(rootMoves.begin(), rootMoves.end(), best) + 1);
+    if (stopped_) break;
+    result.score = score;
+    result.depth = depth;
+    // The end of the game is in sight, or the next depth would not finish in time.
+    if (IsWinOrLoss(score)) break;
+    if (Clock::now() - start >= settings_.budget / 2) break;
+  }
+  result.nodes = nodes_;
+  return result;
+}
+
+}  // namespace
+
+SearchResult SearchBestMove(const Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop) {
+  auto searcher = std::make_unique<Searcher>(settings, stop);
+  return searcher->Run(pos);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/transposition_table.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+
+TranspositionTable::TranspositionTable(std::size_t bytes)
+    : buckets_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1))), mask_(buckets_.size() - 1) {}
+
+const TableEntry* TranspositionTable::Probe(std::uint64_t key) const {
+  const Bucket& b = buckets_[key & mask_];
+  if (b.deepest.key == key && b.deepest.bound != Bound::None) return &b.deepest;
+  if (b.latest.key == key && b.latest.bound != Bound::None) return &b.latest;
+  return nullptr;
+}
+
+void TranspositionTable::Store(std::uint64_t key, int depth, int score, Bound bound, Move move) {
+  Bucket& b = buckets_[key & mask_];
+  const TableEntry entry{key, std::int32_t(score), move, std::int8_t(depth), bound};
+  if (b.deepest.key == key || depth >= b.deepest.depth) {
+    // The deeper result moves into the place of the latest one unless it is the same position.
+    if (b.deepest.key != key) b.latest = b.deepest;
+    b.deepest = entry;
+  } else {
+    b.latest = entry;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The searching levels: they find the win in positions built for it, and a stop request
+// ends a search with a legal move.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/levels.h"
+#include "engine/search.h"
+#include "tests/ai/position_setup.h"
+
+namespace {
+
+using engine::Level;
+using engine::Move;
+using engine::Position;
+
+// A position drawn row by row: B Blue, G Green, . empty.
+Position Drawn(const std::vector<std::string>& rows, engine::Player toMove) {
+  Position p = Position::Empty(int(rows[0].size()), int(rows.size()), toMove);
+  for (int y = 0; y < int(rows.size()); ++y)
+    for (int x = 0; x < int(rows[std::size_t(y)].size()); ++x) {
+      const char c = rows[std::size_t(y)][std::size_t(x)];
+      if (c != '.') p.Put(p.Shape().CellAt(x, y), c == 'B' ? engine::kBlue : engine::kGreen);
+    }
+  return p;
+}
+
+bool WinsAtOnce(const Position& p, Move m) {
+  Position next = p;
+  next.Play(m);
+  return next.IsOver() && next.Result() == (p.ToMove() == engine::kBlue ? engine::Outcome::BlueWins : engine::Outcome::GreenWins);
+}
+
+struct Craft {
+  const char* name;
+  std::vector<std::string> rows;
+};
+
+const Craft kCrafts[] = {
+    // Blue's jump from (0, 0) to (2, 2) turns all three Green bubbles; the clones to (1, 0)
+    // and (0, 1) win as many bubbles but leave one.
+    {"a capture that leaves the opponent no bubble",
+     {"B......", ".GG....", ".G.....", ".......", ".......", ".......", "......B"}},
+    // Two empty cells: Green reaches only (3, 3). Blue, three ahead, ends the game by
+    // filling it; the clone to (6, 6), worth as much, lets Green jump in and turn eight.
+    {"a move that leaves the opponent no move while ahead",
+     {"GGBBGGG", "GGBBGGG", "BBBBBGG", "BBB.BGG", "GGBBBBB", "GGGBBBB", "GGGBBB."}},
+};
+
+TEST(Search, FindsTheWinInPositionsBuiltForItWithEitherColour) {
+  const std::atomic<bool> stop{false};
+  platform::RandomGenerator rng(1);
+  for (const Craft& c : kCrafts) {
+    for (const bool swapped : {false, true}) {
+      const Position blue = Drawn(c.rows, engine::kBlue);
+      const Position p = swapped ? ai_testing::Swapped(blue) : blue;
+      SCOPED_TRACE(std::string(c.name) + (swapped ? ", Green to move" : ", Blue to move"));
+      // Not every move wins, and a move that wins no more bubbles than the winning one does not.
+      const std::vector<Move> moves = engine::LegalMoves(p);
+      ASSERT_FALSE(std::all_of(moves.begin(), moves.end(), [&](Move m) { return WinsAtOnce(p, m); }));
+      for (Level level : {Level::Hard, Level::Expert}) {
+        const auto d = engine::ChooseMove(level, p, engine::DefaultLimits(level), stop, rng);
+        ASSERT_TRUE(d.has_value());
+        EXPECT_TRUE(WinsAtOnce(p, d->move)) << engine::LevelName(level) << " plays to " << int(d->move.to);
+      }
+      const engine::SearchResult r = engine::SearchBestMove(p, engine::SearchSettings{}, stop);
+      EXPECT_TRUE(engine::IsWinOrLoss(r.score) && r.score > 0) << r.score;
+    }
+  }
+}
+
+TEST(Search, AtDepthOneCountingBubblesTakesTheMoveThatWinsMost) {
+  const Position p = Drawn({"B......", ".GG.G..", ".G..GG.", ".......", ".......", ".......", "......B"}, engine::kBlue);
+  engine::SearchSettings s;
+  s.maxDepth = 1;
+  const std::atomic<bool> stop{false};
+  const engine::SearchResult r = engine::SearchBestMove(p, s, stop);
+  ASSERT_TRUE(r.hasMove);
+  EXPECT_EQ(r.depth, 1);
+  int best = 0;
+  for (Move m : engine::LegalMoves(p)) best = std::max(best, p.Gain(m.to) + (m.IsClone() ? 1 : 0));
+  EXPECT_EQ(p.Gain(r.best.to) + (r.best.IsClone() ? 1 : 0), best);
+}
+
+bool IsLegal(const Position& p, Move m) {
+  const std::vector<Move> moves = engine::LegalMoves(p);
+  return std::find(moves.begin(), moves.end(), m) != moves.end();
+}
+
+TEST(Search, AStopRequestEndsTheSearchWithALegalMove) {
+  std::mt19937 rng(5);
+  const Position crowded = ai_testing::RandomPosition(19, 12, 0.6, engine::kGreen, rng);
+  for (const Position& p : {Position::Start(7, 7), crowded}) {
+    engine::SearchSettings s;
+    s.budget = std::chrono::hours(1);
+    // Stopped before it starts: the first move it would try.
+    const std::atomic<bool> stopped{true};
+    const engine::SearchResult first = engine::SearchBestMove(p, s, stopped);
+    ASSERT_TRUE(first.hasMove);
+    EXPECT_TRUE(IsLegal(p, first.best));
+    EXPECT_EQ(first.depth, 0);
+
+    // Stopped from another thread while it thinks.
+    std::atomic<bool> stop{false};
+    std::promise<engine::SearchResult> done;
+    std::thread worker([&] { done.set_value(engine::SearchBestMove(p, s, stop)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop = true;
+    auto result = done.get_future();
+    // Only a search that ignores the request waits this long; the test then ends at once.
+    if (result.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+      ADD_FAILURE() << "the search did not stop";
+      std::abort();
+    }
+    worker.join();
+    const engine::SearchResult r = result.get();
+    ASSERT_TRUE(r.hasMove);
+    EXPECT_TRUE(IsLegal(p, r.best));
+  }
+}
+
+TEST(Search, APositionWithoutAMoveGetsNone) {
+  const std::atomic<bool> stop{false};
+  platform::RandomGenerator rng(3);
+  const Position full = Drawn({"BGB", "GBG", "BGB"}, engine::kGreen);
+  const Position walledIn = Drawn({"GBB....", "BBB....", "BBB....", ".......", ".......", ".......", "......."}, engine::kGreen);
+  for (const Position& p : {full, walledIn}) {
+    ASSERT_TRUE(p.IsOver());
+    for (Level level : {Level::Easy, Level::Normal, Level::Hard, Level::Expert})
+      EXPECT_FALSE(engine::ChooseMove(level, p, engine::DefaultLimits(level), stop, rng).has_value());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The arena's parts: the command line, the result line and its Elo figures, the openings,
+// and a short match.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "arena/elo.h"
+#include "arena/match.h"
+#include "arena/options.h"
+
+namespace {
+
+std::variant<arena::MatchSettings, std::string> Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "kb-arena");
+  return arena::ParseArguments(int(args.size()), args.data());
+}
+
+TEST(Arena, ReadsACommandLineWithDefaultsForWhatIsLeftOut) {
+  const auto full = Parse({"--a", "hard", "--b", "normal", "--games", "10", "--size", "19x12", "--seed", "42",
+                           "--move-ms", "50", "--jobs", "3"});
+  ASSERT_TRUE(std::holds_alternative<arena::MatchSettings>(full)) << std::get<std::string>(full);
+  const auto& s = std::get<arena::MatchSettings>(full);
+  EXPECT_EQ(s.a.Name(), "hard");
+  EXPECT_EQ(s.b.Name(), "normal");
+  EXPECT_EQ(s.games, 10);
+  EXPECT_EQ(s.columns, 19);
+  EXPECT_EQ(s.rows, 12);
+  EXPECT_EQ(s.seed, 42u);
+  EXPECT_EQ(s.jobs, 3);
+
+  const auto least = Parse({"--b", "easy", "--a", "expert"});
+  ASSERT_TRUE(std::holds_alternative<arena::MatchSettings>(least));
+  const auto& d = std::get<arena::MatchSettings>(least);
+  EXPECT_EQ(d.games, 200);
+  EXPECT_EQ(d.columns, 7);
+  EXPECT_EQ(d.rows, 7);
+  EXPECT_EQ(d.seed, 1u);
+  EXPECT_GE(d.jobs, 1);
+}
+
+TEST(Arena, RefusesAWrongCommandLineAndSaysWhy) {
+  const struct {
+    std::vector<const char*> args;
+    const char* said;
+  } cases[] = {
+      {{"--a", "hard"}, "both --a and --b"},
+      {{"--a", "hard", "--b", "grandmaster"}, "unknown level 'grandmaster'"},
+      {{"--a", "hard", "--b", "normal", "--games", "7"}, "even number"},
+      {{"--a", "hard", "--b", "normal", "--games", "0"}, "even number"},
+      {{"--a", "hard", "--b", "normal", "--games", "ten"}, "even number"},
+      {{"--a", "hard", "--b", "normal", "--size", "20x7"}, "3 to 19 columns"},
+      {{"--a", "hard", "--b", "normal", "--size", "7x2"}, "3 to 12 rows"},
+      {{"--a", "hard", "--b", "normal", "--size", "7"}, "CxR"},
+      {{"--a", "hard", "--b", "normal", "--seed", "-1"}, "--seed"},
+      {{"--a", "hard", "--b", "normal", "--move-ms", "0"}, "--move-ms"},
+      {{"--a", "hard", "--b", "normal", "--jobs", "0"}, "--jobs"},
+      {{"--a", "hard", "--b", "normal", "--jobs"}, "needs a value"},
+      {{"--a", "hard", "--b", "normal", "--a", "easy"}, "given twice"},
+      {{"--a", "hard", "--b", "normal", "--fast", "1"}, "unknown option '--fast'"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(r)) << c.said;
+    EXPECT_NE(std::get<std::string>(r).find(c.said), std::string::npos) << std::get<std::string>(r);
+  }
+}
+
+TEST(Arena, TheResultLineGivesTheScoreAndTheEloWithItsInterval) {
+  EXPECT_EQ(arena::ResultLine("hard", "normal", 150, 0, 50),
+            "hard vs normal: 150 wins, 0 draws, 50 losses, score 75.0 %, Elo 191 +/- 56");
+  EXPECT_EQ(arena::ResultLine("easy", "easy", 3, 4, 3), "easy vs easy: 3 wins, 4 draws, 3 losses, score 50.0 %, Elo 0 +/- 182");
+  // An interval reaching past 0 % or 100 % ends half a game short of it too.
+  EXPECT_EQ(arena::ResultLine("a", "b", 1, 1, 1), "a vs b: 1 wins, 1 draws, 1 losses, score 50.0 %, Elo 0 +/- 280");
+  // Every game won or every game lost: taken as half a game short, the figures stay finite.
+  EXPECT_EQ(arena::ResultLine("expert", "easy", 10, 0, 0),
+            "expert vs easy: 10 wins, 0 draws, 0 losses, score 100.0 %, Elo 512 +/- 127");
+  EXPECT_EQ(arena::ResultLine("easy", "expert", 0, 0, 10),
+            "easy vs expert: 0 wins, 0 draws, 10 losses, score 0.0 %, Elo -512 +/- 127");
+  const arena::EloEstimate e = arena::Estimate(2, 1, 0);
+  EXPECT_NEAR(e.score, 2.5 / 3, 1e-12);
+}
+
+TEST(Arena, OpeningsFollowFromTheSeedAndTheirNumberAlone) {
+  EXPECT_EQ(arena::Opening(7, 7, 1, 3), arena::Opening(7, 7, 1, 3));
+  int differ = 0;
+  for (int i = 0; i < 20; ++i) {
+    const engine::Position p = arena::Opening(7, 7, 1, i);
+    EXPECT_EQ(p.ToMove(), engine::kBlue);  // four moves made
+    EXPECT_FALSE(p == engine::Position::Start(7, 7));
+    if (!(p == arena::Opening(7, 7, 2, i))) ++differ;
+  }
+  EXPECT_GT(differ, 15);
+}
+
+TEST(Arena, AMatchPlaysEveryGameAndBooksItForBothSides) {
+  const auto parsed = Parse({"--a", "normal", "--b", "easy", "--games", "8", "--size", "5x4", "--jobs", "3"});
+  ASSERT_TRUE(std::holds_alternative<arena::MatchSettings>(parsed));
+  std::ostringstream progress;
+  const arena::MatchResult r = arena::RunMatch(std::get<arena::MatchSettings>(parsed), progress);
+  EXPECT_EQ(r.wins + r.draws + r.losses, 8);
+  EXPECT_GT(r.a.moves, 0);
+  EXPECT_GT(r.b.moves, 0);
+  // One progress line per game, each opening with A once as Blue and once as Green.
+  for (int opening = 0; opening < 4; ++opening)
+    for (const char* colour : {"Blue", "Green"})
+      EXPECT_NE(progress.str().find("(opening " + std::to_string(opening) + ", normal as " + colour + ")"), std::string::npos);
+}
+
+}  // namespace
