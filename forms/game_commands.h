@@ -11,6 +11,7 @@
 #include "engine/board_host.h"
 #include "engine/bubble.h"
 #include "engine/game_state.h"
+#include "engine/levels.h"
 #include "engine/score_table.h"
 #include "platform/bitmap.h"
 
@@ -21,7 +22,10 @@ class GameCommands {
   virtual ~GameCommands() = default;
 
   virtual const engine::GameState& Game() const = 0;
+  // The high-score table of the game being played and its level: the weakest strength the
+  // computer played in it, or Normal for a game of two people.
   virtual const engine::TScoreTable& ScoreTable() const = 0;
+  virtual engine::Level ScoreLevel() const = 0;
   virtual const engine::ImageLists& Lists() const = 0;
   // The winner of the last decided game (a draw keeps the one before).
   virtual engine::Player Winner() const = 0;

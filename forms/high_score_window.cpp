@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "engine/score_table.h"
+#include "forms/computer_strength.h"
 #include "forms/control_placement.h"
 #include "forms/fonts.h"
 
@@ -59,8 +60,14 @@ TForm2::TForm2(GameCommands& game)
 }
 
 void TForm2::RetranslateUi() {
-  setWindowTitle(tr("High score"));
+  ShowTitle();
   Button1->setText(tr("&OK"));
+}
+
+// Normal's table (a game of two people's too) keeps the plain title; the others name their level.
+void TForm2::ShowTitle() {
+  const engine::Level level = game_.ScoreLevel();
+  setWindowTitle(level == engine::Level::Normal ? tr("High score") : tr("High score (%1)").arg(LevelCaption(level)));
 }
 
 void TForm2::changeEvent(QEvent* event) {
@@ -73,6 +80,7 @@ void TForm2::SetCell(int col, int row, const QString& text) { StringGrid1->item(
 QString TForm2::Cell(int col, int row) const { return StringGrid1->item(row, col)->text(); }
 
 void TForm2::FormShow() {
+  ShowTitle();
   SetCell(0, 0, tr("Player name"));
   SetCell(1, 0, tr("Percents (%)"));
   SetCell(2, 0, tr("Score"));

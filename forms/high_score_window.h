@@ -37,6 +37,7 @@ class TForm2 : public QDialog {
  private:
   void SetCell(int col, int row, const QString& text);
   void RetranslateUi();
+  void ShowTitle();
   GameCommands& game_;
 };
 

@@ -3,18 +3,22 @@
 
 #include "forms/main_window.h"
 
-#include <QEvent>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
+#include <atomic>
 
 #include "engine/computer_player.h"
+#include "engine/position_of_board.h"
 #include "engine/animation.h"
 #include "engine/geometry.h"
 #include "engine/play_plane.h"
@@ -22,6 +26,7 @@
 #include "forms/application.h"
 #include "forms/artwork.h"
 #include "forms/board_view.h"
+#include "forms/computer_strength.h"
 #include "forms/control_placement.h"
 #include "forms/fonts.h"
 #include "forms/program_folder.h"
@@ -46,6 +51,7 @@ TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers) : chooser_(chooser
   indicator_.SetSize(64, 64);
   indicator_.Fill(indicator_.Bounds(), platform::clBtnFace);
   game_.display = {&picture_, &lists_, &statusBar1_, &statusBar2_, &indicator_, this};
+  strength_ = StoredStrength();
   BuildMenu();
   BuildClient();
   RetranslateUi();
@@ -75,8 +81,8 @@ void TForm1::FormCreate() {
   QDir::setCurrent(ProgramFolder());
   // Beside the program, or in the user's data folder for an installed copy; never relative to
   // whatever the current directory becomes later.
-  scoreFile_ = UserFile(QStringLiteral("Score.dat"));
-  LoadScores();
+  scores_.Open();
+  gameLevel_ = strength_;
   computerPlays_ = true;
   game_.Plane = std::make_unique<engine::TPlayPlane>(game_, 7, 7);
   // Both timers start together, so that every fifth game step and a pulse share one wake-up.
@@ -101,6 +107,7 @@ void TForm1::BuildMenu() {
   Largeplayerturn1 = Configuration1->addAction(QString());
   Largeplayerturn1->setCheckable(true);
   connect(Largeplayerturn1, &QAction::toggled, this, [this](bool on) { peers_.SetIndicatorVisible(on); });
+  BuildStrengthMenu();
 
   Help1 = menuBar()->addMenu(QString());
   Gamerules1 = Help1->addAction(QString(), this, &TForm1::Gamerules1Click);
@@ -120,6 +127,8 @@ void TForm1::RetranslateUi() {
   Exit1->setText(tr("Exit"));
   Configuration1->setTitle(tr("Configuration"));
   Largeplayerturn1->setText(tr("Large player turn"));
+  Computerstrength1->setTitle(tr("Computer strength"));
+  for (int i = 0; i < 4; ++i) StrengthItems[i]->setText(LevelCaption(engine::Level(i)));
   Help1->setTitle(tr("Help"));
   Gamerules1->setText(tr("Game rules"));
   About1->setText(tr("About"));
@@ -185,12 +194,36 @@ void TForm1::Image2MouseDown(int X, int Y) {
 void TForm1::ComputerMove() {
   if (!game_.Plane) return;
   const std::uint64_t ticket = computer_.Begin();
-  const auto choice = engine::ChooseComputerMove(game_);
-  if (!choice) {
-    computer_.Abandon();
+  gameLevel_ = std::min(gameLevel_, strength_);
+  if (strength_ == engine::Level::Normal) {
+    // The greedy player of one move ahead, on the board itself, drawing its coins from the
+    // program's generator.
+    const auto choice = engine::ChooseComputerMove(game_);
+    if (choice) ComputerChose(ticket, *choice);
+    else computer_.Abandon();
     return;
   }
-  ComputerChose(ticket, *choice);
+  // The other levels play on the rules' own copy of the position, with a generator of their
+  // own seeded from the program's; the searching ones think on the worker thread.
+  const engine::Position position = engine::PositionOf(*game_.Plane);
+  const platform::RandomGenerator rng(std::uint32_t(platform::Random(0x7FFFFFFF)));
+  const auto answered = [this, ticket, position](std::optional<engine::Decision> decision) {
+    if (!decision) {
+      computer_.Abandon();
+      return;
+    }
+    const engine::BoardShape& shape = position.Shape();
+    ComputerChose(ticket, {{shape.X(decision->from), shape.Y(decision->from)},
+                           {shape.X(decision->move.to), shape.Y(decision->move.to)}});
+  };
+  const engine::SearchLimits limits = engine::DefaultLimits(strength_);
+  if (strength_ == engine::Level::Easy) {
+    const std::atomic<bool> never{false};
+    platform::RandomGenerator own = rng;
+    answered(engine::ChooseMove(strength_, position, limits, never, own));
+    return;
+  }
+  thinker_.Think(strength_, position, limits, rng, answered);
 }
 
 void TForm1::ComputerChose(std::uint64_t ticket, const engine::ComputerChoice& choice) {
@@ -238,6 +271,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
+  thinker_.Stop();
   pacer_.Stop();
   Timer2.stop();
   Timer3.stop();
@@ -302,6 +336,7 @@ void TForm1::DrawIndicator() {
 }
 
 void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
+  BeginGameRecord();
   computerPlays_ = computerPlaysGreen;
   // A turn or a game end still pending from the old board must not run on the new one.
   game_.TurnFinished = false;
@@ -313,29 +348,39 @@ void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
 void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
   constexpr std::size_t kResultSlot = 10;  // the working slot of the score table
   if (winnerName)
-    engine::FillResult(scoreTable_[kResultSlot], *winnerName, winner_, game_.BlueCount, game_.GreenCount,
+    engine::FillResult(ScoreTable()[kResultSlot], *winnerName, winner_, game_.BlueCount, game_.GreenCount,
                        game_.TotalCount);
   SaveScores();
 }
 
-void TForm1::LoadScores() {
-  // A damaged or unreadable table is reported, then the game goes on with the default table;
-  // the file itself is kept aside before the first save would replace it.
-  try {
-    scoreTable_ = engine::LoadScoreTable(ScoreFilePath());
-  } catch (const platform::EInOutError& error) {
-    ReportException(error);
-    scoreTable_.fill(engine::DefaultScoreRecord());
-    scoreFileUnreadable_ = true;
+engine::Level TForm1::ScoreLevel() const { return computerPlays_ ? gameLevel_ : engine::Level::Normal; }
+
+void TForm1::BeginGameRecord() {
+  if (computer_.Current() == ComputerTurn::Stage::Choosing) {
+    thinker_.Stop();
+    computer_.Abandon();
   }
+  gameLevel_ = strength_;
 }
 
-void TForm1::SaveScores() {
-  const std::string& path = ScoreFilePath();
-  // Through a symbolic link: the file it points to is what was unreadable.
-  if (scoreFileUnreadable_ && platform::EntryExists(platform::WriteTarget(path))) engine::KeepAside(path);
-  scoreFileUnreadable_ = false;
-  engine::SaveScoreTable(scoreTable_, path);
+void TForm1::BuildStrengthMenu() {
+  Computerstrength1 = Configuration1->addMenu(QString());
+  auto* group = new QActionGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    const auto level = engine::Level(i);
+    StrengthItems[i] = Computerstrength1->addAction(QString(), this, [this, level] { SetStrength(level); });
+    StrengthItems[i]->setCheckable(true);
+    StrengthItems[i]->setActionGroup(group);
+  }
+  StrengthItems[static_cast<int>(strength_)]->setChecked(true);
 }
+
+void TForm1::SetStrength(engine::Level level) {
+  strength_ = level;
+  StrengthItems[static_cast<int>(level)]->setChecked(true);
+  StoreStrength(level);
+}
+
+void TForm1::SaveScores() { scores_.Save(ScoreLevel()); }
 
 }  // namespace forms

@@ -17,6 +17,8 @@
 #include "forms/computer_turn.h"
 #include "forms/game_commands.h"
 #include "forms/game_loop_pacer.h"
+#include "forms/move_thinker.h"
+#include "forms/score_tables.h"
 #include "forms/tick_log.h"
 
 class QAction;
@@ -53,7 +55,7 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
 
   // Game state kept by the main window
   engine::GameState& Game() { return game_; }
-  engine::TScoreTable& ScoreTable() { return scoreTable_; }
+  engine::TScoreTable& ScoreTable() { return scores_.Table(ScoreLevel()); }
   bool ComputerPlays() const { return computerPlays_; }
   void SetComputerPlays(bool on) { computerPlays_ = on; }
   // The computer is making its move: from its choice to its second click, pause included.
@@ -89,8 +91,15 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   // The score file: where it lives (decided once at start-up, so the table is written where
   // it was read), and writing the table after a game (keeps a file that could not be read
   // aside before replacing it).
-  const std::string& ScoreFilePath() const { return scoreFile_; }
+  const std::string& ScoreFilePath() const { return scores_.PathOf(engine::Level::Normal); }
+  const std::string& ScoreFilePath(engine::Level level) const { return scores_.PathOf(level); }
   void SaveScores();
+
+  // The computer's strength from its next move on (remembered between runs).
+  engine::Level Strength() const { return strength_; }
+  void SetStrength(engine::Level level);
+  // Whether the worker thread is thinking about the computer's move.
+  bool ComputerThinking() const { return thinker_.Thinking(); }
 
   // Replaces the board with one loaded from a saved game (see the load command).
   void LoadGameFile(const std::string& path);
@@ -105,7 +114,8 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
 
   // GameCommands: what the other windows may do
   const engine::GameState& Game() const override { return game_; }
-  const engine::TScoreTable& ScoreTable() const override { return scoreTable_; }
+  const engine::TScoreTable& ScoreTable() const override { return scores_.Table(ScoreLevel()); }
+  engine::Level ScoreLevel() const override;
   const engine::ImageLists& Lists() const override { return lists_; }
   engine::Player Winner() const override { return winner_; }
   const platform::Bitmap& IndicatorPicture() const override { return indicator_; }
@@ -129,6 +139,8 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   QAction* Exit1 = nullptr;
   QMenu* Configuration1 = nullptr;
   QAction* Largeplayerturn1 = nullptr;
+  QMenu* Computerstrength1 = nullptr;
+  QAction* StrengthItems[4] = {};  // Easy, Normal, Hard, Expert: exclusive, the one played checked
   QMenu* Help1 = nullptr;
   QAction* Gamerules1 = nullptr;
   QAction* About1 = nullptr;
@@ -153,13 +165,15 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   void BuildMenu();
   void BuildClient();
   void RetranslateUi();
-  void LoadScores();
+  void BuildStrengthMenu();
+  // A new or loaded game: a computer's move still being thought about is dropped, and the
+  // new game counts for the strength set now.
+  void BeginGameRecord();
   void ShowSecondary(MainWindowPeers::Secondary which);
 
   const TForm6& chooser_;
   MainWindowPeers& peers_;
   engine::GameState game_;
-  engine::TScoreTable scoreTable_{};
   engine::Player winner_ = engine::kBlue;
   bool computerPlays_ = false;  // Green is played by the computer
   engine::ImageLists lists_;
@@ -168,8 +182,10 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   platform::StatusBarModel statusBar1_;
   platform::StatusBarModel statusBar2_;
   BackgroundView* Image1 = nullptr;
-  std::string scoreFile_;  // where the score table was read, decided once at start-up
-  bool scoreFileUnreadable_ = false;
+  mutable ScoreTables scores_;  // reads a level's table on first use
+  engine::Level strength_ = engine::Level::Normal;
+  engine::Level gameLevel_ = engine::Level::Normal;  // the weakest strength the computer played this game
+  MoveThinker thinker_;
   bool closing_ = false;
   bool placed_ = false;
   TickLog tickLog_;

@@ -49,6 +49,7 @@ void TForm1::SaveGameFile(const std::string& path) {
 void TForm1::LoadGameFile(const std::string& path) {
   const engine::SavedGameOrRefusal result = engine::ReadSavedGame(path);
   if (const auto* saved = std::get_if<engine::SavedGame>(&result)) {
+    BeginGameRecord();
     engine::ApplySavedGame(game_, *saved);
     return;
   }

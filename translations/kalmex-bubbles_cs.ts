@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>forms::ComputerStrength</name>
+    <message>
+        <source>Easy</source>
+        <translation>Snadna</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalni</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Tezka</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expertni</translation>
+    </message>
+</context>
+<context>
     <name>forms::KbApplication</name>
     <message>
         <source>Kalmex Bubbles</source>
@@ -144,6 +163,10 @@
         <source>Incorrect file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Computer strength</source>
+        <translation>Sila pocitace</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
@@ -166,6 +189,10 @@
     <message>
         <source>Score</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score (%1)</source>
+        <translation>Nejlepsi vysledky (%1)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -56,7 +57,10 @@ class WindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(settingsFolder.isValid());
     forms::SetProgramFolder(folder.path());
+    // Every test starts with nothing remembered, and never touches the user's settings.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     forms::SetExceptionReporter([this](const QString& message) { reported.append(message); });
     StartProgram();
   }
@@ -85,6 +89,7 @@ class WindowsTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
+  QTemporaryDir settingsFolder;
   QStringList reported;
   QStringList exitQuestions;
   bool exitAnswer = false;

@@ -1,0 +1,17 @@
+#pragma once
+// The computer's strength: its name on screen, and the one remembered between runs.
+#include <QString>
+
+#include "engine/levels.h"
+
+namespace forms {
+
+// The level's caption in the language installed now ("Easy", ... / "Snadna", ...).
+QString LevelCaption(engine::Level level);
+
+// The strength chosen in an earlier run (Normal at first), and remembering a new choice. The
+// choice lives in the user's configuration folder (~/.config/kalmex-bubbles/kalmex-bubbles.ini).
+engine::Level StoredStrength();
+void StoreStrength(engine::Level level);
+
+}  // namespace forms

@@ -1,0 +1,45 @@
+#include "forms/score_tables.h"
+
+#include "forms/application.h"
+#include "forms/program_folder.h"
+#include "platform/binary_file.h"
+
+namespace forms {
+
+namespace {
+QString FileNameOf(engine::Level level) {
+  if (level == engine::Level::Normal) return QStringLiteral("Score.dat");
+  const std::string_view name = engine::LevelName(level);
+  return QStringLiteral("Score-%1.dat").arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
+}
+}  // namespace
+
+void ScoreTables::Open() {
+  for (engine::Level level : {engine::Level::Easy, engine::Level::Normal, engine::Level::Hard, engine::Level::Expert})
+    Entry(level).path = UserFile(FileNameOf(level));
+  Table(engine::Level::Normal);
+}
+
+engine::TScoreTable& ScoreTables::Table(engine::Level level) {
+  Slot& slot = Entry(level);
+  if (slot.read) return slot.table;
+  slot.read = true;
+  try {
+    slot.table = engine::LoadScoreTable(slot.path);
+  } catch (const platform::EInOutError& error) {
+    ReportException(error);
+    slot.table.fill(engine::DefaultScoreRecord());
+    slot.unreadable = true;
+  }
+  return slot.table;
+}
+
+void ScoreTables::Save(engine::Level level) {
+  Slot& slot = Entry(level);
+  // Through a symbolic link: the file it points to is what was unreadable.
+  if (slot.unreadable && platform::EntryExists(platform::WriteTarget(slot.path))) engine::KeepAside(slot.path);
+  slot.unreadable = false;
+  engine::SaveScoreTable(Table(level), slot.path);
+}
+
+}  // namespace forms
