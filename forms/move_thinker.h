@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Thinks about the computer's move on a worker thread, so that the window stays responsive and
 // the game timer keeps its beat while a searching level takes up to a second. The answer comes

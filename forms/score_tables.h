@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The high-score tables, one for each strength of the computer: Normal's is Score.dat, which a
 // game of two people enters too, and the others lie beside it (Score-easy.dat, Score-hard.dat,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's strength in the game: the menu, the choice remembered, the searching levels
 // thinking on the worker thread while the window goes on, abandoned thoughts, and one
 // high-score table per level.
