@@ -4,7 +4,8 @@
 
 # Sets up (packages, configure, build) and runs the whole test suite through CTest; then builds
 # and runs the whole suite again under the address and undefined-behaviour sanitizers, window
-# and end-to-end tests included; then runs each fuzz target for a bounded time.
+# and end-to-end tests included; then the tests that think on the computer's worker thread
+# under the thread sanitizer; then runs each fuzz target for a bounded time.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -33,6 +34,25 @@ if compgen -G "$reports/*" >/dev/null; then
 fi
 [ "$status" -eq 0 ] || exit "$status"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+
+# The computer thinks on a worker thread: the tests that make it think, stop it, and drop its
+# answer on a new game or a close run again under the thread sanitizer; any report fails.
+reports="$here/build-tsan/sanitizer-reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/tsan"
+cmake --preset tsan
+cmake --build --preset tsan -j "$(nproc)"
+status=0
+build-tsan/tests/ai/ai_tests --gtest_filter='Search.*:EasyLevel.*' || status=$?
+QT_QPA_PLATFORM=offscreen build-tsan/tests/forms/forms_tests --gtest_filter='ComputerStrength*:ComputerMove*' || status=$?
+if compgen -G "$reports/*" >/dev/null; then
+  echo "Thread sanitizer reports:"
+  cat "$reports"/*
+  status=1
+fi
+[ "$status" -eq 0 ] || exit "$status"
+unset TSAN_OPTIONS
 
 # The fuzz targets, built alone with clang. Each runs from the committed seeds; what it finds
 # goes to a scratch folder, and an input that breaks a check or crashes fails the run.
