@@ -12,8 +12,8 @@
 namespace {
 
 void PrintThinkTimes(const std::string& side, const std::string& name, const arena::ThinkTimes& t) {
-  std::printf("think time %s (%s): %d moves, mean %.1f ms, max %.1f ms\n", side.c_str(), name.c_str(), t.moves,
-              t.moves ? t.totalMs / t.moves : 0.0, t.maxMs);
+  std::printf("think time %s (%s): %d moves, mean %.1f ms, max %.1f ms (processor time max %.1f ms)\n", side.c_str(),
+              name.c_str(), t.moves, t.moves ? t.totalMs / t.moves : 0.0, t.maxMs, t.maxCpuMs);
 }
 
 }  // namespace

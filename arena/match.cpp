@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -15,16 +16,18 @@
 
 namespace arena {
 
-void ThinkTimes::Add(double ms) {
+void ThinkTimes::Add(double ms, double cpuMs) {
   ++moves;
   totalMs += ms;
   maxMs = std::max(maxMs, ms);
+  maxCpuMs = std::max(maxCpuMs, cpuMs);
 }
 
 void ThinkTimes::Merge(const ThinkTimes& o) {
   moves += o.moves;
   totalMs += o.totalMs;
   maxMs = std::max(maxMs, o.maxMs);
+  maxCpuMs = std::max(maxCpuMs, o.maxCpuMs);
 }
 
 int MoveLimit(int columns, int rows) { return 4 * columns * rows; }
@@ -48,6 +51,13 @@ struct GameRecord {
   ThinkTimes blueThink, greenThink;
 };
 
+// The processor time the calling thread has used, in milliseconds.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 GameRecord PlayGame(engine::Position pos, ArenaPlayer& blue, ArenaPlayer& green, int moveLimit) {
   using Clock = std::chrono::steady_clock;
   GameRecord r;
@@ -55,9 +65,10 @@ GameRecord PlayGame(engine::Position pos, ArenaPlayer& blue, ArenaPlayer& green,
   for (; !pos.IsOver() && r.moves < moveLimit; ++r.moves) {
     const bool blueMoves = pos.ToMove() == engine::kBlue;
     const Clock::time_point start = Clock::now();
+    const double cpuStart = ThreadCpuMs();
     const engine::Decision d = (blueMoves ? blue : green).Choose(pos);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    (blueMoves ? r.blueThink : r.greenThink).Add(ms);
+    (blueMoves ? r.blueThink : r.greenThink).Add(ms, ThreadCpuMs() - cpuStart);
     pos.Play(d.move);
   }
   r.adjudicated = !pos.IsOver();

@@ -27,13 +27,13 @@ int Evaluate(const Position& pos, const EvalWeights& w) {
   const Bits256& mine = pos.Bubbles(me);
   const Bits256& theirs = pos.Bubbles(them);
   int score = w.bubble * (mine.Count() - theirs.Count());
-  if (w.cloneCell == 0 && w.exposed == 0 && w.bestGain == 0) return score;
-  const Bits256 empty = pos.EmptyCells();
-  if (w.cloneCell != 0 || w.exposed != 0) {
+  if (w.exposed != 0) {
+    // A bubble beside a cell the opponent can move to may be turned by that move.
+    const Bits256 empty = pos.EmptyCells();
     const Bits256 myReach = s.Grow2(mine) & empty, theirReach = s.Grow2(theirs) & empty;
-    score += w.cloneCell * ((s.Grow1(mine) & empty).Count() - (s.Grow1(theirs) & empty).Count());
     score -= w.exposed * ((s.Grow1(theirReach) & mine).Count() - (s.Grow1(myReach) & theirs).Count());
   }
+  // The mover is about to win bubbles; the opponent only after that.
   if (w.bestGain != 0) score += w.bestGain * BestGain(pos);
   return score;
 }

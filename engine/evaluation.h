@@ -7,11 +7,11 @@
 
 namespace engine {
 
+// The weights were chosen by matches in the arena (docs/COMPUTER.md).
 struct EvalWeights {
-  int bubble = 100;     // each bubble more than the opponent
-  int cloneCell = 0;    // each empty cell next to one's bubbles, more than the opponent's
-  int exposed = 0;      // each bubble next to an empty cell the opponent reaches (a penalty)
-  int bestGain = 0;     // each bubble the mover's best move would win at once
+  int bubble = 100;   // each bubble more than the opponent
+  int exposed = 35;   // each bubble next to an empty cell the opponent reaches, less the opponent's
+  int bestGain = 80;  // each bubble the mover's best move would win at once
 };
 
 int Evaluate(const Position& pos, const EvalWeights& w);

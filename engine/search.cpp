@@ -23,6 +23,11 @@ constexpr int kInfinity = kWinScore + 1;
 constexpr int kMaxPly = 128;
 constexpr int kCheckEvery = 32;  // positions between looks at the clock and the stop flag
 
+// Move order: 1000 for each bubble a move wins, less 100 for each own bubble beside the hole
+// a jump leaves; the killers' bonuses lift a move by more than one bubble.
+constexpr int kBubbleOrder = 1000, kHoleOrder = 100;
+constexpr int kKillerBonus = 1500, kSecondKillerBonus = 1200, kMostHistory = 900;
+
 struct ScoredMove {
   int order;
   Move move;
@@ -39,6 +44,14 @@ int FromTable(int score, int ply) {
   if (score >= kWinScore - 1000) return score - ply;
   if (score <= -kWinScore + 1000) return score + ply;
   return score;
+}
+
+// How much shallower a move late in the order is searched first: from the fourth move on, by
+// one, from the eleventh by two, when its order is below a killer's (it wins at most one
+// bubble, and history lifts it little).
+int LateMoveReduction(int depth, std::size_t index, int order) {
+  if (depth < 3 || index < 3 || order >= kSecondKillerBonus) return 0;
+  return index >= 10 ? 2 : 1;
 }
 
 // The player to move has no move: the game is over and the counts decide.
@@ -89,13 +102,12 @@ std::vector<ScoredMove>& Searcher::OrderedMoves(const Position& pos, int ply, Mo
   const Player me = pos.ToMove();
   const Bits256& mine = pos.Bubbles(me);
   ForEachMove(pos, [&](Move m) {
-    // A bubble won counts most; a jump also leaves a hole beside the mover's own bubbles.
-    int order = 1000 * (pos.Gain(m.to) + (m.IsClone() ? 1 : 0));
-    if (!m.IsClone()) order -= 100 * (s.Near(m.from) & mine).Count();
+    int order = kBubbleOrder * (pos.Gain(m.to) + (m.IsClone() ? 1 : 0));
+    if (!m.IsClone()) order -= kHoleOrder * (s.Near(m.from) & mine).Count();
     if (m == tableMove) order += 1 << 28;
-    else if (m == killers_[std::size_t(ply)][0]) order += 1500;
-    else if (m == killers_[std::size_t(ply)][1]) order += 1200;
-    order += std::min(History(me, m), 900);
+    else if (m == killers_[std::size_t(ply)][0]) order += kKillerBonus;
+    else if (m == killers_[std::size_t(ply)][1]) order += kSecondKillerBonus;
+    order += std::min(History(me, m), kMostHistory);
     list.push_back({order, m});
   });
   std::sort(list.begin(), list.end(), [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
@@ -142,7 +154,10 @@ int Searcher::Search(const Position& pos, std::uint64_t key, int depth, int alph
     if (i == 0) {
       score = -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
     } else {
-      score = -Search(child, childKey, depth - 1, -alpha - 1, -alpha, ply + 1);
+      // Late moves, which ordering expects to be poor, are first searched less deep.
+      const int reduction = LateMoveReduction(depth, i, moves[i].order);
+      score = -Search(child, childKey, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
+      if (score > alpha && reduction > 0) score = -Search(child, childKey, depth - 1, -alpha - 1, -alpha, ply + 1);
       if (score > alpha && score < beta) score = -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
     }
     if (stopped_) return 0;

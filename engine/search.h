@@ -3,8 +3,8 @@
 
 #pragma once
 // Alpha-beta search for the searching levels: principal variation search with iterative
-// deepening, a transposition table, and moves tried in the order of the table's move, the
-// bubbles they win, killer moves and history. All its state lives in one call, so searches
+// deepening, a transposition table, moves tried in the order of the table's move, the
+// bubbles they win, killer moves and history, and late moves searched less deep first. All its state lives in one call, so searches
 // may run on several threads at once.
 #include <atomic>
 #include <chrono>

@@ -5,21 +5,25 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 
 namespace engine {
 
 TranspositionTable::TranspositionTable(std::size_t bytes)
-    : buckets_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1))), mask_(buckets_.size() - 1) {}
+    : size_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1))),
+      buckets_(static_cast<Bucket*>(std::calloc(size_, sizeof(Bucket)))) {
+  if (!buckets_) throw std::bad_alloc();
+}
 
 const TableEntry* TranspositionTable::Probe(std::uint64_t key) const {
-  const Bucket& b = buckets_[key & mask_];
+  const Bucket& b = buckets_[key & (size_ - 1)];
   if (b.deepest.key == key && b.deepest.bound != Bound::None) return &b.deepest;
   if (b.latest.key == key && b.latest.bound != Bound::None) return &b.latest;
   return nullptr;
 }
 
 void TranspositionTable::Store(std::uint64_t key, int depth, int score, Bound bound, Move move) {
-  Bucket& b = buckets_[key & mask_];
+  Bucket& b = buckets_[key & (size_ - 1)];
   const TableEntry entry{key, std::int32_t(score), move, std::int8_t(depth), bound};
   if (b.deepest.key == key || depth >= b.deepest.depth) {
     // The deeper result moves into the place of the latest one unless it is the same position.

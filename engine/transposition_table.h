@@ -5,7 +5,8 @@
 // The transposition table of one search: what an earlier visit of a position found, by the
 // position's Zobrist key. Each bucket keeps the deepest result seen and the latest one.
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/position.h"
 
@@ -13,12 +14,14 @@ namespace engine {
 
 enum class Bound : std::uint8_t { None, Exact, Lower, Upper };
 
+// All bytes zero is an empty entry, so a new table is memory the system hands out zeroed,
+// page by page as the search first touches it.
 struct TableEntry {
-  std::uint64_t key = 0;
-  std::int32_t score = 0;
-  Move move{};
-  std::int8_t depth = -1;
-  Bound bound = Bound::None;
+  std::uint64_t key;
+  std::int32_t score;
+  Move move;
+  std::int8_t depth;
+  Bound bound;
 };
 
 class TranspositionTable {
@@ -33,8 +36,11 @@ class TranspositionTable {
   struct Bucket {
     TableEntry deepest, latest;
   };
-  std::vector<Bucket> buckets_;
-  std::uint64_t mask_;
+  struct Free {
+    void operator()(Bucket* b) const { std::free(b); }
+  };
+  std::size_t size_;
+  std::unique_ptr<Bucket[], Free> buckets_;
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ TEST(Search, AtDepthOneCountingBubblesTakesTheMoveThatWinsMost) {
   const Position p = Drawn({"B......", ".GG.G..", ".G..GG.", ".......", ".......", ".......", "......B"}, engine::kBlue);
   engine::SearchSettings s;
   s.maxDepth = 1;
+  s.weights = {100, 0, 0};
   const std::atomic<bool> stop{false};
   const engine::SearchResult r = engine::SearchBestMove(p, s, stop);
   ASSERT_TRUE(r.hasMove);
