@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Image2: shows the board picture and turns mouse presses (any button) into pixels.
+// Image2: shows the board picture and turns mouse presses (any button) into pixels. Over the
+// picture it draws the keyboard's cursor, which is never part of the picture itself.
 #include <QWidget>
 #include <functional>
+#include <optional>
 
+#include "engine/geometry.h"
 #include "platform/bitmap.h"
 
 namespace forms {
@@ -19,6 +22,9 @@ class BoardView : public QWidget {
   // paint. Only the rows that really differ from what was last shown are repainted, so a
   // frame drawn again over itself costs no repaint.
   void ShowChanges(bool now);
+  // Frames a cell with the keyboard's cursor, or with none.
+  void SetCursor(std::optional<engine::Cell> cell);
+  std::optional<engine::Cell> Cursor() const { return cursor_; }
 
   std::function<void(int x, int y)> OnMouseDown;
 
@@ -29,6 +35,7 @@ class BoardView : public QWidget {
  private:
   platform::Bitmap& picture_;
   platform::Bitmap shown_;  // what the last repaints put on screen
+  std::optional<engine::Cell> cursor_;
 };
 
 // Image1: the background picture, drawn unscaled from the top-left corner and cut off at the

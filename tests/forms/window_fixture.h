@@ -23,6 +23,7 @@
 #include "forms/program_folder.h"
 #include "forms/program_windows.h"
 #include "forms/rules_window.h"
+#include "forms/settings.h"
 #include "forms/turn_indicator_window.h"
 
 namespace test_windows {
@@ -58,6 +59,7 @@ class WindowsTest : public ::testing::Test {
     ASSERT_TRUE(folder.isValid());
     forms::SetProgramFolder(folder.path());
     forms::SetExceptionReporter([this](const QString& message) { reported.append(message); });
+    forms::ForgetSettings();  // every test starts as on a first run
     StartProgram();
   }
   void TearDown() override {
