@@ -129,16 +129,12 @@ void TForm3::Button1Click() {
   highScore_.show();
 }
 
-// The name box takes the keys when it asks for a name, with its text selected so that typing
-// replaces it; otherwise OK does.
+// The name box takes the keys whenever it asks for a name, also when OK had them at the last
+// game's end; otherwise OK does.
 void TForm3::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (Edit1->isVisible() && Edit1->isEnabled()) {
-    Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1->selectAll();
-  } else {
-    Button1->setFocus(Qt::OtherFocusReason);
-  }
+  if (Edit1->isVisible() && Edit1->isEnabled()) Edit1->setFocus(Qt::OtherFocusReason);
+  else Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

@@ -144,6 +144,22 @@
         <source>Incorrect file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Move</source>
+        <translation>Tah</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Vratit tah</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <translation>Zopakovat tah</translation>
+    </message>
+    <message>
+        <source>Show last move</source>
+        <translation>Ukazat posledni tah</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
@@ -221,6 +237,10 @@
     <message>
         <source>Edit1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A move was taken back in this game, so its result does not enter the high-score table.</source>
+        <translation>V teto hre byl vracen tah, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
     </message>
 </context>
 <context>
