@@ -3,6 +3,8 @@
 
 #include "forms/program_windows.h"
 
+#include <utility>
+
 #include "forms/about_box.h"
 #include "forms/game_over_window.h"
 #include "forms/high_score_window.h"
@@ -10,8 +12,6 @@
 #include "forms/new_game_dialog.h"
 #include "forms/rules_window.h"
 #include "forms/turn_indicator_window.h"
-
-#include <utility>
 
 namespace forms {
 
