@@ -33,6 +33,7 @@ void TPlayPlane::DrawGrid() {
   DrawKeptFrames();
 }
 
+// Every frame that must outlive a redraw of the grid is drawn here.
 void TPlayPlane::DrawKeptFrames() {
   if (lastMove_ && game_.display.showLastMove) FrameMove(*lastMove_, platform::clLastMove);
 }
