@@ -23,10 +23,11 @@ int PrintAndEnd(const forms::CommandLine& line) {
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(KB_VERSION));
   if (forms::AsksOnlyToPrint(argc, argv)) {
-    // Printed without a window system, so that it works in any terminal.
+    // Printed without a window system, so that it works in any terminal. A fault may come from
+    // a Qt option (-platform ...), which only the application object below takes out.
     QCoreApplication printing(argc, argv);
     const forms::CommandLine line = forms::ParseCommandLine(QCoreApplication::arguments());
-    if (line.message) return PrintAndEnd(line);
+    if (line.message && line.exitCode == 0) return PrintAndEnd(line);
   }
   forms::KbApplication app(argc, argv);
   const forms::CommandLine line = forms::ParseCommandLine(QCoreApplication::arguments());
