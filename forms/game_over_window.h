@@ -40,6 +40,8 @@ class TForm3 : public QWidget {
   QLabel* Image1 = nullptr;
   QLabel* Label3 = nullptr;
   QLineEdit* Edit1 = nullptr;
+  // Shown instead of Label3 and Edit1 when the winner was helped: the result is not entered.
+  QLabel* AssistedNote = nullptr;
   QPushButton* Button1 = nullptr;
   // What Image1 shows: the winner's bubble as last drawn.
   const platform::Bitmap& Image1Picture() const { return picture_; }
@@ -47,9 +49,12 @@ class TForm3 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ShowWinner(int frame, const QString& name, const QString& message);
+  // Asks for the winner's name, or says why there is none to give.
+  void AskForName(bool ask);
   void RetranslateUi();
 
   GameCommands& game_;

@@ -167,6 +167,26 @@
         <source>Computer strength</source>
         <translation>Sila pocitace</translation>
     </message>
+    <message>
+        <source>Move</source>
+        <translation>Tah</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Vratit tah</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <translation>Zopakovat tah</translation>
+    </message>
+    <message>
+        <source>Show last move</source>
+        <translation>Ukazat posledni tah</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Napoveda</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
@@ -248,6 +268,10 @@
     <message>
         <source>Edit1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A move was taken back or a hint was shown in this game, so its result does not enter the high-score table.</source>
+        <translation>V teto hre byl vracen tah nebo ukazana napoveda, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
     </message>
 </context>
 <context>
