@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -12,20 +11,6 @@
 #include <vector>
 
 namespace arena {
-
-void ThinkTimes::Add(double ms, double cpuMs) {
-  ++moves;
-  totalMs += ms;
-  maxMs = std::max(maxMs, ms);
-  maxCpuMs = std::max(maxCpuMs, cpuMs);
-}
-
-void ThinkTimes::Merge(const ThinkTimes& o) {
-  moves += o.moves;
-  totalMs += o.totalMs;
-  maxMs = std::max(maxMs, o.maxMs);
-  maxCpuMs = std::max(maxCpuMs, o.maxCpuMs);
-}
 
 int MoveLimit(int columns, int rows) { return 4 * columns * rows; }
 
@@ -47,13 +32,6 @@ struct GameRecord {
   bool adjudicated = false;
   ThinkTimes blueThink, greenThink;
 };
-
-// The processor time the calling thread has used, in milliseconds.
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 GameRecord PlayGame(engine::Position pos, ArenaPlayer& blue, ArenaPlayer& green, int moveLimit) {
   using Clock = std::chrono::steady_clock;

@@ -5,20 +5,10 @@
 #include <ostream>
 
 #include "arena/arena_player.h"
+#include "arena/think_times.h"
 #include "engine/position.h"
 
 namespace arena {
-
-// How long one side thought over its moves: the time that passed, and the processor time
-// its thread used (less when other work on the machine held it up).
-struct ThinkTimes {
-  int moves = 0;
-  double totalMs = 0;
-  double maxMs = 0;
-  double maxCpuMs = 0;
-  void Add(double ms, double cpuMs);
-  void Merge(const ThinkTimes& o);
-};
 
 struct MatchSettings {
   PlayerSpec a, b;

@@ -83,6 +83,21 @@ TEST(Arena, TheResultLineGivesTheScoreAndTheEloWithItsInterval) {
   EXPECT_NEAR(e.score, 2.5 / 3, 1e-12);
 }
 
+TEST(Arena, ThinkTimesGiveTheMeanAndTheShareOfMovesWithinATime) {
+  arena::ThinkTimes t;
+  EXPECT_EQ(t.MaxMs(), 0.0);
+  for (int ms = 100; ms >= 1; --ms) t.Add(ms, ms / 2.0);
+  arena::ThinkTimes more;
+  more.Add(1000, 3);
+  t.Merge(more);
+  EXPECT_EQ(t.Moves(), 101);
+  EXPECT_NEAR(t.MeanMs(), (5050 + 1000) / 101.0, 1e-9);
+  EXPECT_EQ(t.PercentileMs(0.5), 51);
+  EXPECT_EQ(t.PercentileMs(0.99), 100);
+  EXPECT_EQ(t.MaxMs(), 1000);
+  EXPECT_EQ(t.MaxCpuMs(), 50);
+}
+
 TEST(Arena, OpeningsFollowFromTheSeedAndTheirNumberAlone) {
   EXPECT_EQ(arena::Opening(7, 7, 1, 3), arena::Opening(7, 7, 1, 3));
   int differ = 0;
@@ -101,8 +116,8 @@ TEST(Arena, AMatchPlaysEveryGameAndBooksItForBothSides) {
   std::ostringstream progress;
   const arena::MatchResult r = arena::RunMatch(std::get<arena::MatchSettings>(parsed), progress);
   EXPECT_EQ(r.wins + r.draws + r.losses, 8);
-  EXPECT_GT(r.a.moves, 0);
-  EXPECT_GT(r.b.moves, 0);
+  EXPECT_GT(r.a.Moves(), 0);
+  EXPECT_GT(r.b.Moves(), 0);
   // One progress line per game, each opening with A once as Blue and once as Green.
   for (int opening = 0; opening < 4; ++opening)
     for (const char* colour : {"Blue", "Green"})
