@@ -10,6 +10,7 @@
 #include "arena/elo.h"
 #include "arena/match.h"
 #include "arena/options.h"
+#include "engine/evaluation.h"
 
 namespace {
 
@@ -98,13 +99,16 @@ TEST(Arena, ThinkTimesGiveTheMeanAndTheShareOfMovesWithinATime) {
   EXPECT_EQ(t.MaxCpuMs(), 50);
 }
 
-TEST(Arena, OpeningsFollowFromTheSeedAndTheirNumberAlone) {
+TEST(Arena, OpeningsAreEvenAndFollowFromTheSeedAndTheirNumberAlone) {
   EXPECT_EQ(arena::Opening(7, 7, 1, 3), arena::Opening(7, 7, 1, 3));
   int differ = 0;
   for (int i = 0; i < 20; ++i) {
     const engine::Position p = arena::Opening(7, 7, 1, i);
     EXPECT_EQ(p.ToMove(), engine::kBlue);  // four moves made
     EXPECT_FALSE(p == engine::Position::Start(7, 7));
+    // Even, and quiet: no bubble can be turned at once.
+    EXPECT_EQ(p.Count(engine::kBlue), p.Count(engine::kGreen));
+    EXPECT_LE(engine::BestGain(p), 1);
     if (!(p == arena::Opening(7, 7, 2, i))) ++differ;
   }
   EXPECT_GT(differ, 15);
