@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How long one side thought over its moves: the time that passed, and the processor time its
 // thread was charged with (on a shared machine both include time the thread waited).
