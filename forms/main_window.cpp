@@ -201,7 +201,10 @@ void TForm1::BuildClient() {
 
 // The game loop.
 void TForm1::Timer1Timer() {
-  if (!pacer_.CatchingUp()) tickLog_.Mark(!game_.AllIdle);
+  if (!pacer_.CatchingUp())
+    tickLog_.Mark(!game_.AllIdle          ? TickLog::Found::Animation
+                  : computer_.Busy()      ? TickLog::Found::ComputerTurn
+                                          : TickLog::Found::Rest);
   if (!game_.Plane || computer_.Busy()) return;
   const bool turnEnding = game_.TurnFinished;
   game_.Plane->Tick();
