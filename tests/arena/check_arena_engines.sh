@@ -9,8 +9,8 @@
 # engines are started through links in a folder of this run, and no process may name it.
 set -u
 tag=$(mktemp -d /tmp/kb-arena-engines-XXXXXX)
-ln -s "$2" "$tag/kb-engine"
-ln -s "$3" "$tag/misbehaving_engine"
+ln -s "$(realpath "$2")" "$tag/kb-engine"
+ln -s "$(realpath "$3")" "$tag/misbehaving_engine"
 arena="$1" kbengine="$tag/kb-engine" misbehaving="$tag/misbehaving_engine"
 out=$(mktemp) err=$(mktemp)
 trap 'rm -rf "$out" "$err" "$tag"' EXIT
