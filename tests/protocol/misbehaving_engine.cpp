@@ -13,7 +13,7 @@
 //   unknown      answers go with a line the protocol does not know
 //   long-line    answers go with a line of 10,000 characters
 //   flood        answers go with info lines without end
-//   crash        dies by SIGKILL when asked for its third move
+//   crash        dies by SIGKILL when asked for its third move (its Nth with --crash-at N)
 //   ignore-quit  ignores quit, the end of its input and SIGTERM, and has a child doing the same
 // Other arguments (a tag for finding the process) are ignored.
 #include <signal.h>
@@ -43,7 +43,7 @@ std::string FirstLegalMove(const std::optional<engine::Position>& pos) {
 }
 
 // The answer to `go` in each mode.
-void AnswerGo(const std::string& mode, const std::optional<engine::Position>& pos, int goes) {
+void AnswerGo(const std::string& mode, const std::optional<engine::Position>& pos, int goes, int crashAt) {
   if (mode == "slow") std::this_thread::sleep_for(std::chrono::seconds(3));
   if (mode == "illegal") return Say("bestmove 0 0 0 0");
   if (mode == "garbage") return Say("\x01\xfe\xff bestmove \x7f");
@@ -51,7 +51,7 @@ void AnswerGo(const std::string& mode, const std::optional<engine::Position>& po
   if (mode == "long-line") return Say(std::string(10000, 'x'));
   if (mode == "flood")
     for (;;) Say("info flood");
-  if (mode == "crash" && goes == 3) raise(SIGKILL);
+  if (mode == "crash" && goes == crashAt) raise(SIGKILL);
   Say(FirstLegalMove(pos));
 }
 
@@ -59,8 +59,11 @@ void AnswerGo(const std::string& mode, const std::optional<engine::Position>& po
 
 int main(int argc, char** argv) {
   std::string mode = "good";
-  for (int i = 1; i + 1 < argc; ++i)
+  int crashAt = 3;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--mode") mode = argv[i + 1];
+    if (std::string(argv[i]) == "--crash-at") crashAt = std::stoi(argv[i + 1]);
+  }
   if (mode == "ignore-quit") {
     signal(SIGTERM, SIG_IGN);
     if (fork() == 0) SleepForever();  // a child that keeps the engine's command line and ignores SIGTERM too
@@ -84,7 +87,7 @@ int main(int argc, char** argv) {
     } else if (words[0] == "position") {
       pos = protocol::ParsePosition({words.begin() + 1, words.end()});
     } else if (words[0] == "go") {
-      AnswerGo(mode, pos, ++goes);
+      AnswerGo(mode, pos, ++goes, crashAt);
     } else if (words[0] == "quit" && mode != "ignore-quit") {
       return 0;
     }

@@ -39,12 +39,41 @@ inline std::vector<pid_t> LiveProcessesInGroup(pid_t group) {
   return found;
 }
 
+// The live processes with `argument` among the arguments of their command line.
+inline std::vector<pid_t> LiveProcessesWithArgument(const std::string& argument) {
+  std::vector<pid_t> found;
+  DIR* proc = opendir("/proc");
+  if (!proc) return found;
+  while (const dirent* entry = readdir(proc)) {
+    const std::string name = entry->d_name;
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream cmdline("/proc/" + name + "/cmdline");
+    std::string word;
+    while (std::getline(cmdline, word, '\0'))
+      if (word == argument) {
+        found.push_back(pid_t(std::stol(name)));
+        break;
+      }
+  }
+  closedir(proc);
+  return found;
+}
+
 // Whether the group has no live process left within a few seconds: SIGKILL is sent at once,
 // but a process it was sent to that is not our child (an engine's own child) may take a
 // moment to go, and nobody here waits for it.
 inline bool GroupGone(pid_t group) {
   for (int i = 0; i < 500; ++i) {
     if (LiveProcessesInGroup(group).empty()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// The same for the processes with `argument` on their command line (a zombie has none).
+inline bool GoneAll(const std::string& argument) {
+  for (int i = 0; i < 500; ++i) {
+    if (LiveProcessesWithArgument(argument).empty()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
