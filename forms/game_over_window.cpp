@@ -59,6 +59,8 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore)
   Edit1 = new QLineEdit(tr("Edit1"), this);
   Edit1->setGeometry(5, 135, 331, 21);
   Edit1->setMaxLength(kNameLength);
+  EngineNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
+  EngineNote->hide();
   Button1 = AddButton(this, QString(), {135, 165, 75, 25});
   Button1->setAutoDefault(false);
   // Reported here rather than in the event loop: an exception must not unwind through Qt.
@@ -70,6 +72,7 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore)
 void TForm3::RetranslateUi() {
   setWindowTitle(tr("Game Over"));
   SetCaption(Label3, tr("Enter player name"));
+  SetCaption(EngineNote, tr("The computer was an engine program in this game, so its result enters no high-score table."));
   Button1->setText(tr("&OK"));
 }
 
@@ -92,6 +95,10 @@ void TForm3::ShowGameOver() {
   Label1->move((width() - Label1->width()) / 2, Label1->y());
 
   const engine::GameState& game = game_.Game();
+  const bool againstEngine = game_.AgainstEngine();
+  Label3->setVisible(!againstEngine);
+  Edit1->setVisible(!againstEngine);
+  EngineNote->setVisible(againstEngine);
   if (game.GreenCount == game.BlueCount) {
     // A draw keeps the name box's last text.
     Image1->setVisible(false);
@@ -107,6 +114,11 @@ void TForm3::ShowGameOver() {
 }
 
 void TForm3::Button1Click() {
+  if (game_.AgainstEngine()) {
+    hide();
+    game_.SetMainEnabled(true);
+    return;
+  }
   if (Edit1->isEnabled() && Edit1->text().isEmpty()) {
     ShowMessage(tr("Enter your name !!!"));
     return;

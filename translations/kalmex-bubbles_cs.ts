@@ -167,6 +167,14 @@
         <source>Computer strength</source>
         <translation>Sila pocitace</translation>
     </message>
+    <message>
+        <source>The engine &quot;%1&quot; has failed, so the computer plays at Normal strength.</source>
+        <translation>Engine &quot;%1&quot; selhal, a tak pocitac hraje s Normalni silou.</translation>
+    </message>
+    <message>
+        <source>What the engine did: %1.</source>
+        <translation>Co engine udelal: %1.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
@@ -248,6 +256,10 @@
     <message>
         <source>Edit1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer was an engine program in this game, so its result enters no high-score table.</source>
+        <translation>Za pocitac v teto hre hral engine, a tak se jeji vysledek do tabulky High score nezapisuje.</translation>
     </message>
 </context>
 <context>
