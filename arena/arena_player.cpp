@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <vector>
+
+#include "protocol/engine_client.h"
 
 namespace arena {
 
@@ -12,8 +15,8 @@ namespace {
 
 class LevelPlayer : public ArenaPlayer {
  public:
-  LevelPlayer(engine::Level level, engine::SearchLimits limits, std::uint32_t seed)
-      : level_(level), limits_(limits), rng_(seed) {}
+  LevelPlayer(engine::Level level, engine::SearchLimits limits) : level_(level), limits_(limits) {}
+  void NewGame(std::uint32_t seed) override { rng_.SetSeed(seed); }
   engine::Decision Choose(const engine::Position& pos) override {
     const auto d = engine::ChooseMove(level_, pos, limits_, stop_, rng_);
     if (!d) throw std::logic_error("a level found no move in a position that has one");
@@ -27,19 +30,83 @@ class LevelPlayer : public ArenaPlayer {
   std::atomic<bool> stop_{false};  // an arena game is never cut short
 };
 
+// One engine process, kept from game to game, started afresh after it failed.
+class EnginePlayer : public ArenaPlayer {
+ public:
+  EnginePlayer(std::vector<std::string> argv, EngineTerms terms, std::shared_ptr<PlayerSpec::SharedName> name)
+      : argv_(std::move(argv)), terms_(std::move(terms)), name_(std::move(name)) {}
+
+ private:
+  // Runs a step of the conversation; an engine that fails in it is let go.
+  template <typename Step>
+  auto DroppedOnFailure(Step step) {
+    try {
+      return step();
+    } catch (const protocol::EngineFailure&) {
+      client_.reset();
+      throw;
+    }
+  }
+
+ public:
+
+  void NewGame(std::uint32_t) override {
+    DroppedOnFailure([this] {
+      if (!client_) Start();
+      client_->NewGame();
+    });
+  }
+  engine::Decision Choose(const engine::Position& pos) override {
+    return DroppedOnFailure([&] { return *client_->Go(pos, terms_.moveMs); });
+  }
+
+ private:
+  void Start() {
+    protocol::ClientSettings settings;
+    settings.margin = std::chrono::milliseconds(terms_.marginMs);
+    if (terms_.log) {
+      settings.log = [this](char direction, std::string_view line) { terms_.log(pid_, direction, line); };
+    }
+    client_ = std::make_unique<protocol::EngineClient>(argv_, settings);
+    pid_ = client_->Pid();
+    client_->Greet();
+    const std::lock_guard<std::mutex> guard(name_->lock);
+    name_->name = client_->Name();
+  }
+
+  std::vector<std::string> argv_;
+  EngineTerms terms_;
+  std::shared_ptr<PlayerSpec::SharedName> name_;
+  std::unique_ptr<protocol::EngineClient> client_;
+  int pid_ = 0;
+};
+
+constexpr std::string_view kEnginePrefix = "engine:";
+
+std::optional<PlayerSpec> EngineSpec(std::string_view command, const EngineTerms& terms) {
+  std::vector<std::string> argv = protocol::SplitCommand(command);
+  if (argv.empty()) return std::nullopt;
+  auto name = std::make_shared<PlayerSpec::SharedName>();
+  name->name = protocol::ProgramFileName(argv);
+  return PlayerSpec(
+      name->name, [argv, terms, name] { return std::make_unique<EnginePlayer>(argv, terms, name); }, name);
+}
+
 }  // namespace
 
-std::optional<PlayerSpec> PlayerSpec::Parse(const std::string& text, int moveMs) {
+std::optional<PlayerSpec> PlayerSpec::Parse(const std::string& text, int moveMs, const EngineTerms& terms) {
+  if (text.rfind(kEnginePrefix, 0) == 0) return EngineSpec(std::string_view(text).substr(kEnginePrefix.size()), terms);
   const auto level = engine::LevelNamed(text);
   if (!level) return std::nullopt;
-  engine::SearchLimits limits = engine::DefaultLimits(*level);
-  if (moveMs > 0 && limits.budget.count() > 0) {
-    const bool expert = *level == engine::Level::Expert;
-    limits.budget = std::chrono::milliseconds(expert ? moveMs : std::max(moveMs / 5, 1));
-  }
-  return PlayerSpec(text, [level = *level, limits](std::uint32_t seed) -> std::unique_ptr<ArenaPlayer> {
-    return std::make_unique<LevelPlayer>(level, limits, seed);
-  });
+  const engine::SearchLimits limits = moveMs > 0 ? engine::LimitsForMoveTime(*level, std::chrono::milliseconds(moveMs))
+                                                 : engine::DefaultLimits(*level);
+  return PlayerSpec(text, [level = *level, limits] { return std::make_unique<LevelPlayer>(level, limits); });
+}
+
+std::string PlayerSpec::Name() const {
+  if (!engineName_) return name_;
+  const std::lock_guard<std::mutex> guard(engineName_->lock);
+  return engineName_->name;
 }
 
 }  // namespace arena

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// kb-arena: plays the computer's levels against each other without windows and prints the
-// result. Exit status 2 for a wrong command line, 1 when a game fails.
+// kb-arena: plays the computer's levels and engine programs against each other without
+// windows and prints the result. Exit status 2 for a wrong command line, 1 when a game fails
+// (an engine's failure is no such thing: it loses that game by forfeit).
 #include <cstdio>
 #include <iostream>
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     PrintThinkTimes("A", s.a.Name(), r.a);
     PrintThinkTimes("B", s.b.Name(), r.b);
     std::printf("games ended by the move limit (%d moves): %d\n", arena::MoveLimit(s.columns, s.rows), r.adjudicated);
+    if (s.a.IsEngine() || s.b.IsEngine()) std::printf("games lost by forfeit: A %d, B %d\n", r.forfeitsA, r.forfeitsB);
     std::printf("%s\n", arena::ResultLine(s.a.Name(), s.b.Name(), r.wins, r.draws, r.losses).c_str());
   } catch (const std::exception& e) {
     std::cerr << "kb-arena: " << e.what() << "\n";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/evaluation.h"
+#include "protocol/engine_client.h"
 
 namespace arena {
 
@@ -52,35 +53,70 @@ struct GameRecord {
   engine::Outcome outcome = engine::Outcome::Draw;
   int blue = 0, green = 0, moves = 0;
   bool adjudicated = false;
+  std::optional<engine::Player> forfeit;  // the side whose engine failed
+  std::string forfeitReason;
   ThinkTimes blueThink, greenThink;
 };
 
-GameRecord PlayGame(engine::Position pos, ArenaPlayer& blue, ArenaPlayer& green, int moveLimit) {
+// The processor time the calling thread has used, in milliseconds.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Side {
+  ArenaPlayer& player;
+  std::uint32_t seed;
+};
+
+void PlayMoves(engine::Position& pos, Side blue, Side green, int moveLimit, GameRecord& r) {
   using Clock = std::chrono::steady_clock;
-  GameRecord r;
-  r.moves = kOpeningMoves;
   for (; !pos.IsOver() && r.moves < moveLimit; ++r.moves) {
     const bool blueMoves = pos.ToMove() == engine::kBlue;
     const Clock::time_point start = Clock::now();
     const double cpuStart = ThreadCpuMs();
-    const engine::Decision d = (blueMoves ? blue : green).Choose(pos);
+    const engine::Decision d = (blueMoves ? blue : green).player.Choose(pos);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     (blueMoves ? r.blueThink : r.greenThink).Add(ms, ThreadCpuMs() - cpuStart);
     pos.Play(d.move);
   }
-  r.adjudicated = !pos.IsOver();
-  r.outcome = pos.Result();
+}
+
+GameRecord PlayGame(engine::Position pos, Side blue, Side green, int moveLimit) {
+  GameRecord r;
+  r.moves = kOpeningMoves;
+  // The side being greeted for the game; then the side to move is the one asked.
+  std::optional<engine::Player> greeted = engine::kBlue;
+  try {
+    blue.player.NewGame(blue.seed);
+    greeted = engine::kGreen;
+    green.player.NewGame(green.seed);
+    greeted.reset();
+    PlayMoves(pos, blue, green, moveLimit, r);
+    r.adjudicated = !pos.IsOver();
+    r.outcome = pos.Result();
+  } catch (const protocol::EngineFailure& e) {
+    const engine::Player side = greeted.value_or(pos.ToMove());
+    r.forfeit = side;
+    r.forfeitReason = e.what();
+    r.outcome = side == engine::kBlue ? engine::Outcome::GreenWins : engine::Outcome::BlueWins;
+  }
   r.blue = pos.Count(engine::kBlue);
   r.green = pos.Count(engine::kGreen);
   return r;
 }
 
+struct Players {
+  std::unique_ptr<ArenaPlayer> a, b;
+};
+
 // Game 2i plays opening i with A as Blue, game 2i + 1 with A as Green.
-GameRecord PlayMatchGame(const MatchSettings& s, int game) {
+GameRecord PlayMatchGame(const MatchSettings& s, Players& players, int game) {
   const bool aBlue = game % 2 == 0;
   const std::uint32_t gameSeed = s.seed * 7919u + std::uint32_t(game);
-  auto a = s.a.Create(gameSeed), b = s.b.Create(gameSeed ^ 0x5bd1e995u);
-  return PlayGame(Opening(s.columns, s.rows, s.seed, game / 2), aBlue ? *a : *b, aBlue ? *b : *a,
+  const Side a{*players.a, s.levelSeed.value_or(gameSeed)}, b{*players.b, s.levelSeed.value_or(gameSeed ^ 0x5bd1e995u)};
+  return PlayGame(Opening(s.columns, s.rows, s.seed, game / 2), aBlue ? a : b, aBlue ? b : a,
                   MoveLimit(s.columns, s.rows));
 }
 
@@ -89,8 +125,24 @@ void Book(MatchResult& result, const GameRecord& r, bool aBlue) {
   else if (r.outcome == (aBlue ? engine::Outcome::BlueWins : engine::Outcome::GreenWins)) ++result.wins;
   else ++result.losses;
   if (r.adjudicated) ++result.adjudicated;
+  if (r.forfeit) ++((*r.forfeit == engine::kBlue) == aBlue ? result.forfeitsA : result.forfeitsB);
   result.a.Merge(aBlue ? r.blueThink : r.greenThink);
   result.b.Merge(aBlue ? r.greenThink : r.blueThink);
+}
+
+void Tell(std::ostream& progress, const MatchSettings& s, const MatchResult& result, const GameRecord& r, int game,
+          int finished) {
+  const bool aBlue = game % 2 == 0;
+  const std::string head = "game " + std::to_string(finished) + "/" + std::to_string(s.games) + " (opening " +
+                           std::to_string(game / 2) + ", " + s.a.Name() + " as " + (aBlue ? "Blue" : "Green") + ")";
+  if (r.forfeit) {
+    const bool blue = *r.forfeit == engine::kBlue;
+    progress << head << ": " << (blue == aBlue ? s.a : s.b).Name() << ", playing " << (blue ? "Blue" : "Green")
+             << ", forfeits: " << r.forfeitReason << std::endl;
+  }
+  progress << head << ": Blue " << r.blue << ", Green " << r.green << " after " << r.moves << " moves"
+           << (r.adjudicated ? " (move limit)" : "") << (r.forfeit ? " (forfeit)" : "") << "; " << s.a.Name() << " +"
+           << result.wins << " =" << result.draws << " -" << result.losses << std::endl;
 }
 
 }  // namespace
@@ -103,15 +155,12 @@ MatchResult RunMatch(const MatchSettings& s, std::ostream& progress) {
   std::string failure;  // the first error of any game
   const auto work = [&] {
     try {
+      Players players{s.a.Create(), s.b.Create()};
       for (int game = next++; game < s.games; game = next++) {
-        const GameRecord r = PlayMatchGame(s, game);
-        const bool aBlue = game % 2 == 0;
+        const GameRecord r = PlayMatchGame(s, players, game);
         const std::lock_guard<std::mutex> guard(lock);
-        Book(result, r, aBlue);
-        progress << "game " << ++finished << "/" << s.games << " (opening " << game / 2 << ", " << s.a.Name()
-                 << " as " << (aBlue ? "Blue" : "Green") << "): Blue " << r.blue << ", Green " << r.green << " after "
-                 << r.moves << " moves" << (r.adjudicated ? " (move limit)" : "") << "; " << s.a.Name() << " +"
-                 << result.wins << " =" << result.draws << " -" << result.losses << std::endl;
+        Book(result, r, game % 2 == 0);
+        Tell(progress, s, result, r, game, ++finished);
       }
     } catch (const std::exception& e) {
       const std::lock_guard<std::mutex> guard(lock);

@@ -3,8 +3,10 @@
 
 #pragma once
 // A match between two players: pairs of games from random openings, one with each colour,
-// played on as many threads as asked.
+// played on as many threads as asked. Each thread has a player of each side for all its
+// games (one engine process each); an engine that fails loses that game by forfeit.
 #include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include "arena/arena_player.h"
@@ -19,11 +21,15 @@ struct MatchSettings {
   int columns = 7, rows = 7;
   std::uint32_t seed = 1;
   int jobs = 1;
+  // When set, the levels start every game's draws from it (as kb-engine --seed does), instead
+  // of from a seed of their own for each game and side.
+  std::optional<std::uint32_t> levelSeed;
 };
 
 struct MatchResult {
   int wins = 0, draws = 0, losses = 0;  // for A
   int adjudicated = 0;                  // games ended by the move limit
+  int forfeitsA = 0, forfeitsB = 0;     // games lost by an engine's failure
   ThinkTimes a, b;
 };
 
@@ -37,7 +43,7 @@ int MoveLimit(int columns, int rows);
 // both sides have as many bubbles and the side to move cannot turn one at once.
 engine::Position Opening(int columns, int rows, std::uint32_t seed, int index);
 
-// Plays the match, telling each finished game on `progress`.
+// Plays the match, telling each finished game on `progress`, and each forfeit with its reason.
 MatchResult RunMatch(const MatchSettings& settings, std::ostream& progress);
 
 }  // namespace arena

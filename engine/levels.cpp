@@ -3,6 +3,7 @@
 
 #include "engine/levels.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -48,12 +49,21 @@ std::optional<Level> LevelNamed(std::string_view name) {
   return std::nullopt;
 }
 
-SearchLimits DefaultLimits(Level level) {
-  return {std::chrono::milliseconds(level == Level::Expert ? 1000 : level == Level::Hard ? 200 : 0)};
+SearchLimits DefaultLimits(Level level) { return LimitsForMoveTime(level, std::chrono::seconds(1)); }
+
+SearchLimits LimitsForMoveTime(Level level, std::chrono::milliseconds moveTime) {
+  switch (level) {
+    case Level::Easy:
+    case Level::Normal: break;
+    case Level::Hard: return {std::max(moveTime / 5, std::chrono::milliseconds(1))};
+    case Level::Expert: return {moveTime};
+  }
+  return {std::chrono::milliseconds(0)};
 }
 
 std::optional<Decision> ChooseMove(Level level, const Position& pos, const SearchLimits& limits,
-                                   const std::atomic<bool>& stop, platform::RandomGenerator& rng) {
+                                   const std::atomic<bool>& stop, platform::RandomGenerator& rng,
+                                   SearchResult* searched) {
   switch (level) {
     case Level::Easy: return EasyChoice(pos, rng);
     case Level::Normal: return GreedyChoice(pos, rng);
@@ -61,6 +71,7 @@ std::optional<Decision> ChooseMove(Level level, const Position& pos, const Searc
     case Level::Expert: break;
   }
   const SearchResult r = SearchBestMove(pos, SearchSettingsFor(level, limits), stop);
+  if (searched) *searched = r;
   if (!r.hasMove) return std::nullopt;
   return DecisionOf(pos, r.best);
 }

@@ -27,8 +27,12 @@ struct SearchLimits {
 };
 // 0.2 s for Hard, 1 s for Expert; the other levels do not search.
 SearchLimits DefaultLimits(Level level);
+// The limits for a time per move, shared as the default budgets share it: Expert thinks all
+// of it, Hard a fifth (at least 1 ms); the other levels do not search.
+SearchLimits LimitsForMoveTime(Level level, std::chrono::milliseconds moveTime);
 
 struct SearchSettings;
+struct SearchResult;
 // How Hard and Expert search within the limits.
 SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits);
 
@@ -38,8 +42,10 @@ struct Decision {
 };
 
 // The move of the player to move at the given level; nothing when it has no move. Draws
-// from `rng` as each level does (Normal exactly as the greedy player on the board).
+// from `rng` as each level does (Normal exactly as the greedy player on the board). A
+// searching level tells how its search went in `searched` when one is given.
 std::optional<Decision> ChooseMove(Level level, const Position& pos, const SearchLimits& limits,
-                                   const std::atomic<bool>& stop, platform::RandomGenerator& rng);
+                                   const std::atomic<bool>& stop, platform::RandomGenerator& rng,
+                                   SearchResult* searched = nullptr);
 
 }  // namespace engine

@@ -32,6 +32,8 @@ class GameCommands {
   // Whether the player was helped in this game (a move was taken back): its result does not
   // enter the high-score table.
   virtual bool Assisted() const = 0;
+  // Whether an engine program played the computer in this game: its result enters no table.
+  virtual bool AgainstEngine() const = 0;
   // The turn indicator's picture, and drawing the player to move into it.
   virtual const platform::Bitmap& IndicatorPicture() const = 0;
   virtual void DrawIndicator() = 0;

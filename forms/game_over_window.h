@@ -3,7 +3,7 @@
 
 #pragma once
 // TForm3: the game-over window. It announces the winner or a draw, takes the winner's name
-// and stores the result in the high-score table.
+// and stores the result in the high-score table (not after a game against an engine program).
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -28,8 +28,8 @@ class TForm3 : public QWidget {
   // Fills the window in for the game that has just ended, disables the main window and shows
   // this one. The counts of the game must be fresh.
   void ShowGameOver();
-  // Stores the result and opens the high-score window. A failed write of the score file
-  // propagates to the caller; the window then stays up.
+  // Stores the result and opens the high-score window; after a game against an engine only
+  // closes. A failed write of the score file propagates to the caller; the window then stays up.
   void Button1Click();
 
   // The plain message box of the window's own checks; tests may replace it.
@@ -42,6 +42,7 @@ class TForm3 : public QWidget {
   QLineEdit* Edit1 = nullptr;
   // Shown instead of Label3 and Edit1 when the winner was helped: the result is not entered.
   QLabel* AssistedNote = nullptr;
+  QLabel* EngineNote = nullptr;  // instead of the name, after a game against an engine program
   QPushButton* Button1 = nullptr;
   // What Image1 shows: the winner's bubble as last drawn.
   const platform::Bitmap& Image1Picture() const { return picture_; }

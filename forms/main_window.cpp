@@ -279,6 +279,17 @@ void TForm1::SetComputerPlays(bool on) {
 void TForm1::ComputerMove() {
   if (!game_.Plane) return;
   const std::uint64_t ticket = computer_.Begin();
+  if (engineStrength_) {
+    // Asked only for a move there is: with none, the turn cycle ends the game.
+    const engine::Position position = engine::PositionOf(*game_.Plane);
+    if (position.IsOver()) {
+      computer_.Abandon();
+      return;
+    }
+    engineInGame_ = true;
+    engine_->Think(position, [this, ticket, position](const engine::Decision& d) { ComputerDecided(ticket, position, d); });
+    return;
+  }
   gameLevel_ = std::min(gameLevel_, strength_);
   if (strength_ == engine::Level::Normal) {
     // The greedy player of one move ahead, on the board itself, drawing its coins from the
@@ -292,23 +303,27 @@ void TForm1::ComputerMove() {
   // own seeded from the program's; the searching ones think on the worker thread.
   const engine::Position position = engine::PositionOf(*game_.Plane);
   const platform::RandomGenerator rng(std::uint32_t(platform::Random(0x7FFFFFFF)));
-  const auto answered = [this, ticket, position](std::optional<engine::Decision> decision) {
-    if (!decision) {
-      computer_.Abandon();
-      return;
-    }
-    const engine::BoardShape& shape = position.Shape();
-    ComputerChose(ticket, {{shape.X(decision->from), shape.Y(decision->from)},
-                           {shape.X(decision->move.to), shape.Y(decision->move.to)}});
-  };
   const engine::SearchLimits limits = engine::DefaultLimits(strength_);
   if (strength_ == engine::Level::Easy) {
     const std::atomic<bool> never{false};
     platform::RandomGenerator own = rng;
-    answered(engine::ChooseMove(strength_, position, limits, never, own));
+    ComputerDecided(ticket, position, engine::ChooseMove(strength_, position, limits, never, own));
     return;
   }
-  thinker_.Think(strength_, position, limits, rng, answered);
+  thinker_.Think(strength_, position, limits, rng, [this, ticket, position](std::optional<engine::Decision> d) {
+    ComputerDecided(ticket, position, d);
+  });
+}
+
+void TForm1::ComputerDecided(std::uint64_t ticket, const engine::Position& position,
+                             const std::optional<engine::Decision>& decision) {
+  if (!decision) {
+    computer_.Abandon();
+    return;
+  }
+  const engine::BoardShape& shape = position.Shape();
+  ComputerChose(ticket, {{shape.X(decision->from), shape.Y(decision->from)},
+                         {shape.X(decision->move.to), shape.Y(decision->move.to)}});
 }
 
 void TForm1::ComputerChose(std::uint64_t ticket, const engine::ComputerChoice& choice) {
@@ -360,6 +375,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   closing_ = true;
   thinker_.Stop();
   EndHint();
+  engine_.reset();  // the engine program ends with the window
   pacer_.Stop();
   Timer2.stop();
   Timer3.stop();
@@ -454,9 +470,12 @@ void TForm1::BeginGameRecord() {
   EndHint();
   if (computer_.Current() == ComputerTurn::Stage::Choosing) {
     thinker_.Stop();
+    if (engine_) engine_->Stop();
     computer_.Abandon();
   }
   gameLevel_ = strength_;
+  engineInGame_ = engineStrength_;
+  if (engine_) engine_->NewGame();
 }
 
 void TForm1::BuildStrengthMenu() {
@@ -473,8 +492,46 @@ void TForm1::BuildStrengthMenu() {
 
 void TForm1::SetStrength(engine::Level level) {
   strength_ = level;
+  engineStrength_ = false;
   StrengthItems[static_cast<int>(level)]->setChecked(true);
   StoreStrength(level);
+}
+
+void TForm1::UseEngine(const std::string& command) {
+  engine_ = std::make_unique<EngineThinker>(
+      command, [this](const QString& name) { EngineItem->setText(name); },
+      [this](const QString& failure, bool itsTurn) { EngineFailed(failure, itsTurn); });
+  Computerstrength1->addSeparator();
+  EngineItem = Computerstrength1->addAction(engine_->Name(), this, [this] { ChooseEngine(); });
+  EngineItem->setCheckable(true);
+  EngineItem->setActionGroup(StrengthItems[0]->actionGroup());
+  ChooseEngine();
+  engineInGame_ = true;  // the game under way is played against it
+}
+
+void TForm1::ChooseEngine() {
+  engineStrength_ = true;
+  EngineItem->setChecked(true);
+}
+
+void TForm1::EngineFailed(const QString& failure, bool itsTurn) {
+  const QString name = EngineItem->text();
+  // Normal for this run only: the strength remembered stays the user's choice.
+  if (engineStrength_) {
+    engineStrength_ = false;
+    strength_ = engine::Level::Normal;
+    StrengthItems[static_cast<int>(strength_)]->setChecked(true);
+  }
+  // The next step of the game loop asks again, now Normal.
+  if (itsTurn) computer_.Abandon();
+  const QString text = tr("The engine \"%1\" has failed, so the computer plays at Normal strength.").arg(name) +
+                       "\n\n" + tr("What the engine did: %1.").arg(failure);
+  if (ShowEngineFailure) {
+    ShowEngineFailure(text);
+  } else {
+    QMessageBox box(QMessageBox::Warning, tr("Kalmex Bubbles"), text, QMessageBox::Ok, this);
+    box.exec();
+  }
 }
 
 void TForm1::SaveScores() { scores_.Save(ScoreLevel()); }

@@ -17,6 +17,7 @@
 #include "engine/score_table.h"
 #include "forms/board_cursor.h"
 #include "forms/computer_turn.h"
+#include "forms/engine_thinker.h"
 #include "forms/game_commands.h"
 #include "forms/game_loop_pacer.h"
 #include "forms/move_thinker.h"
@@ -110,8 +111,18 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   // The computer's strength from its next move on (remembered between runs).
   engine::Level Strength() const { return strength_; }
   void SetStrength(engine::Level level);
-  // Whether the worker thread is thinking about the computer's move.
-  bool ComputerThinking() const { return thinker_.Thinking(); }
+  // Whether the worker thread, or the engine, is thinking about the computer's move.
+  bool ComputerThinking() const { return thinker_.Thinking() || (engine_ && engine_->Thinking()); }
+
+  // Makes an engine program Green's computer for this run (`--engine COMMAND`: the program,
+  // then its arguments, separated by spaces). It is started at once and offered, checked, in
+  // the strength menu under its name; it plays from the next move, and games against it enter
+  // no high-score table. An engine that fails is reported, Normal plays on in its place (not
+  // remembered), and the item stays, to start the engine afresh when chosen again.
+  void UseEngine(const std::string& command);
+  bool EngineStrength() const { return engineStrength_; }
+  // The report of an engine's failure; tests may watch it.
+  std::function<void(const QString& text)> ShowEngineFailure;
 
   // Replaces the board with one loaded from a saved game (see the load command).
   void LoadGameFile(const std::string& path);
@@ -138,6 +149,7 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   void StartNewGame(int columns, int rows, bool computerPlaysGreen) override;
   void RecordResult(const std::optional<std::string>& winnerName) override;
   void SetMainEnabled(bool enabled) override { setEnabled(enabled); }
+  bool AgainstEngine() const override { return computerPlays_ && engineInGame_; }
 
   // BoardHost
   void PlaceBoard(int width, int height) override;
@@ -161,6 +173,7 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   QAction* Showlastmove1 = nullptr;
   QMenu* Computerstrength1 = nullptr;
   QAction* StrengthItems[4] = {};  // Easy, Normal, Hard, Expert: exclusive, the one played checked
+  QAction* EngineItem = nullptr;   // the engine of --engine, after the levels, exclusive with them
   QMenu* Help1 = nullptr;
   QAction* Gamerules1 = nullptr;
   QAction* About1 = nullptr;
@@ -188,6 +201,12 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   void BuildClient();
   void RetranslateUi();
   void BuildStrengthMenu();
+  void ChooseEngine();
+  // The engine failed; `itsTurn` when the computer's turn was waiting for its answer.
+  void EngineFailed(const QString& failure, bool itsTurn);
+  // The move chosen for the turn of `ticket` in `position`; none gives the turn up.
+  void ComputerDecided(std::uint64_t ticket, const engine::Position& position,
+                       const std::optional<engine::Decision>& decision);
   // A new or loaded game: a computer's move still being thought about is dropped, and the
   // new game counts for the strength set now.
   void BeginGameRecord();
@@ -225,6 +244,9 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   engine::Level strength_ = engine::Level::Normal;
   engine::Level gameLevel_ = engine::Level::Normal;  // the weakest strength the computer played this game
   MoveThinker thinker_;
+  std::unique_ptr<EngineThinker> engine_;  // with --engine, until the window closes
+  bool engineStrength_ = false;            // Green's computer is the engine
+  bool engineInGame_ = false;              // the engine played the computer in this game
   bool closing_ = false;
   bool placed_ = false;
   TickLog tickLog_;

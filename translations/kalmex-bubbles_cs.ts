@@ -187,6 +187,14 @@
         <source>Hint</source>
         <translation>Napoveda</translation>
     </message>
+    <message>
+        <source>The engine &quot;%1&quot; has failed, so the computer plays at Normal strength.</source>
+        <translation>Engine &quot;%1&quot; selhal, a tak pocitac hraje s Normalni silou.</translation>
+    </message>
+    <message>
+        <source>What the engine did: %1.</source>
+        <translation>Co engine udelal: %1.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
@@ -272,6 +280,10 @@
     <message>
         <source>A move was taken back or a hint was shown in this game, so its result does not enter the high-score table.</source>
         <translation>V teto hre byl vracen tah nebo ukazana napoveda, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
+    </message>
+    <message>
+        <source>The computer was an engine program in this game, so its result enters no high-score table.</source>
+        <translation>Za pocitac v teto hre hral engine, a tak se jeji vysledek do tabulky High score nezapisuje.</translation>
     </message>
 </context>
 <context>

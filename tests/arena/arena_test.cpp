@@ -43,6 +43,17 @@ TEST(Arena, ReadsACommandLineWithDefaultsForWhatIsLeftOut) {
   EXPECT_EQ(d.rows, 7);
   EXPECT_EQ(d.seed, 1u);
   EXPECT_GE(d.jobs, 1);
+  EXPECT_FALSE(d.levelSeed.has_value());
+  EXPECT_FALSE(d.a.IsEngine());
+
+  // An engine is named by its program's file name until it gives its own name.
+  const auto engines = Parse({"--a", "engine:/opt/engines/bubbler --fast  --deep", "--b", "expert", "--margin-ms", "0",
+                              "--level-seed", "4294967295"});
+  ASSERT_TRUE(std::holds_alternative<arena::MatchSettings>(engines)) << std::get<std::string>(engines);
+  const auto& e = std::get<arena::MatchSettings>(engines);
+  EXPECT_TRUE(e.a.IsEngine());
+  EXPECT_EQ(e.a.Name(), "bubbler");
+  EXPECT_EQ(e.levelSeed, 4294967295u);
 }
 
 TEST(Arena, RefusesAWrongCommandLineAndSaysWhy) {
@@ -64,6 +75,10 @@ TEST(Arena, RefusesAWrongCommandLineAndSaysWhy) {
       {{"--a", "hard", "--b", "normal", "--jobs"}, "needs a value"},
       {{"--a", "hard", "--b", "normal", "--a", "easy"}, "given twice"},
       {{"--a", "hard", "--b", "normal", "--fast", "1"}, "unknown option '--fast'"},
+      {{"--a", "engine:  ", "--b", "normal"}, "--a: 'engine:' wants the engine's command"},
+      {{"--a", "hard", "--b", "normal", "--margin-ms", "-1"}, "--margin-ms"},
+      {{"--a", "hard", "--b", "normal", "--level-seed", "x"}, "--level-seed"},
+      {{"--a", "hard", "--b", "normal", "--engine-log", "/nonexistent/folder/log"}, "cannot write '/nonexistent/folder/log'"},
   };
   for (const auto& c : cases) {
     const auto r = Parse(c.args);

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine_program/engine_server.h"
+
+#include <chrono>
+
+#include "engine/search.h"
+#include "protocol/messages.h"
+
+namespace engine_program {
+
+EngineServer::EngineServer(ServerOptions options, std::ostream& out)
+    : options_(options), out_(out), rng_(options.seed) {}
+
+EngineServer::~EngineServer() { StopThinking(); }
+
+void EngineServer::Write(const std::string& line) {
+  const std::lock_guard<std::mutex> guard(outLock_);
+  out_ << line << '\n' << std::flush;
+}
+
+void EngineServer::StopThinking() {
+  stop_.store(true);
+  if (thinker_.joinable()) thinker_.join();
+}
+
+bool EngineServer::Handle(std::string_view line) {
+  const std::vector<std::string_view> words = protocol::Words(line);
+  if (words.empty()) return true;
+  const std::string_view command = words[0];
+  // Answered while thinking goes on: all commands before it have been carried out.
+  if (command == "isready") {
+    Write("readyok");
+    return true;
+  }
+  // Every other command ends the thinking first, so each `go` has its `bestmove` before
+  // anything that follows.
+  StopThinking();
+  if (command == "quit") return false;
+  if (command == "kbp") {
+    Write("id name kb-engine " + std::string(engine::LevelName(options_.level)));
+    Write("id author The Kalmex Bubbles developers");
+    Write("kbpok");
+  } else if (command == "newgame") {
+    rng_.SetSeed(options_.seed);
+    position_.reset();
+  } else if (command == "position") {
+    position_ = protocol::ParsePosition({words.begin() + 1, words.end()});
+    if (!position_) Error("not a position: " + std::string(line));
+  } else if (command == "go") {
+    Go(words);
+  } else if (command != "stop") {
+    Error("unknown command: " + std::string(line));
+  }
+  return true;
+}
+
+void EngineServer::Go(const std::vector<std::string_view>& words) {
+  engine::SearchLimits limits = engine::DefaultLimits(options_.level);
+  const auto ms = words.size() == 3 && words[1] == "movetime" ? protocol::ParseNumber(words[2], 1, 86'400'000) : std::nullopt;
+  if (ms) limits = engine::LimitsForMoveTime(options_.level, std::chrono::milliseconds(*ms));
+  else Error("go wants movetime MS; thinking the level's own time");
+  if (!position_) {
+    Error("no position to think about");
+    Write("bestmove none");
+    return;
+  }
+  stop_.store(false);
+  thinker_ = std::thread([this, pos = *position_, limits] { Think(pos, limits); });
+}
+
+void EngineServer::Think(engine::Position pos, engine::SearchLimits limits) {
+  const auto start = std::chrono::steady_clock::now();
+  engine::SearchResult searched;
+  const auto decision = engine::ChooseMove(options_.level, pos, limits, stop_, rng_, &searched);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  std::string info = "info time " + std::to_string(ms.count());
+  if (searched.depth > 0)
+    info += " depth " + std::to_string(searched.depth) + " score " + std::to_string(searched.score) + " nodes " +
+            std::to_string(searched.nodes);
+  Write(info);
+  Write(protocol::BestMoveLine(pos, decision));
+}
+
+}  // namespace engine_program

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The engine's side of the protocol for kb-engine: carries out a controller's commands one
+// line at a time and writes its answers. It thinks on a thread of its own, so that `stop`,
+// `isready` and `quit` are answered while it thinks.
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/levels.h"
+#include "engine/position.h"
+#include "platform/random.h"
+
+namespace engine_program {
+
+struct ServerOptions {
+  engine::Level level = engine::Level::Expert;
+  // Where the level's draws start at every `newgame`, so that a game can be played again.
+  std::uint32_t seed = 1;
+};
+
+class EngineServer {
+ public:
+  EngineServer(ServerOptions options, std::ostream& out);
+  // Stops any thinking; its `bestmove` is written first.
+  ~EngineServer();
+  EngineServer(const EngineServer&) = delete;
+  EngineServer& operator=(const EngineServer&) = delete;
+
+  // Carries out one command line; false for `quit`.
+  bool Handle(std::string_view line);
+
+ private:
+  void Write(const std::string& line);
+  void Error(const std::string& what) { Write("info error " + what); }
+  // Stops the thinking under way, if any, and waits for its `bestmove` to be written.
+  void StopThinking();
+  void Go(const std::vector<std::string_view>& words);
+  void Think(engine::Position pos, engine::SearchLimits limits);
+
+  ServerOptions options_;
+  std::ostream& out_;
+  std::mutex outLock_;  // the thinking thread writes too
+  std::optional<engine::Position> position_;
+  platform::RandomGenerator rng_;  // the thinking thread's while it runs
+  std::atomic<bool> stop_{false};
+  std::thread thinker_;
+};
+
+}  // namespace engine_program

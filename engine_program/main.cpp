@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// kb-engine: the computer's levels behind the engine protocol, on standard input and output,
+// for any controller (kb-arena, the game's --engine, or another program). Exit status 2 for a
+// wrong command line.
+#include <iostream>
+#include <string>
+
+#include "engine_program/engine_server.h"
+#include "protocol/messages.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: kb-engine [--level LEVEL] [--seed S]\n"
+    "  --level LEVEL  easy, normal, hard or expert (expert)\n"
+    "  --seed S       where the level's draws start at every newgame, 0 to 4294967295 (1)\n"
+    "Speaks the engine protocol on standard input and output; see docs/PROTOCOL.md.\n";
+
+// The options, or why they are wrong.
+std::string Parse(int argc, char** argv, engine_program::ServerOptions& options) {
+  for (int i = 1; i < argc; i += 2) {
+    const std::string name = argv[i];
+    if (name != "--level" && name != "--seed") return "unknown option '" + name + "'";
+    if (i + 1 >= argc) return "option " + name + " needs a value";
+    const std::string value = argv[i + 1];
+    if (name == "--level") {
+      const auto level = engine::LevelNamed(value);
+      if (!level) return "unknown level '" + value + "' (easy, normal, hard or expert)";
+      options.level = *level;
+    } else {
+      const auto seed = protocol::ParseNumber(value, 0, 0xFFFFFFFFLL);
+      if (!seed) return "--seed wants a number from 0 to 4294967295, not '" + value + "'";
+      options.seed = std::uint32_t(*seed);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine_program::ServerOptions options;
+  if (const std::string error = Parse(argc, argv, options); !error.empty()) {
+    std::cerr << "kb-engine: " << error << "\n" << kUsage;
+    return 2;
+  }
+  engine_program::EngineServer server(options, std::cout);
+  std::string line;
+  // The end of the input counts as quit.
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!server.Handle(line)) break;
+  }
+  return 0;
+}

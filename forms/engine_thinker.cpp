@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/engine_thinker.h"
+
+#include <QMetaObject>
+
+#include "protocol/engine_session.h"
+
+namespace forms {
+
+EngineThinker::EngineThinker(const std::string& command, std::function<void(const QString& name)> named,
+                             Failed failed)
+    : named_(std::move(named)), failed_(std::move(failed)) {
+  const std::vector<std::string> argv = protocol::SplitCommand(command);
+  name_ = QString::fromStdString(protocol::ProgramFileName(argv));
+  protocol::ClientSettings settings;
+  settings.margin = std::chrono::milliseconds(kMarginMs);
+  // Called on the session's thread: each is queued to this object, and Qt drops the call if
+  // the object is gone by then.
+  protocol::EngineSession::Callbacks callbacks{
+      [this](const std::string& name) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, name = QString::fromStdString(name)] {
+              name_ = name;
+              if (named_) named_(name_);
+            },
+            Qt::QueuedConnection);
+      },
+      [this](std::uint64_t question, const engine::Decision& decision) {
+        QMetaObject::invokeMethod(this, [this, question, decision] { Answered(question, decision); },
+                                  Qt::QueuedConnection);
+      },
+      [this](std::uint64_t, const std::string& failure) {
+        QMetaObject::invokeMethod(this, [this, failure = QString::fromStdString(failure)] { OnFailure(failure); },
+                                  Qt::QueuedConnection);
+      }};
+  session_ = std::make_unique<protocol::EngineSession>(argv, settings, kMoveMs, std::move(callbacks));
+}
+
+EngineThinker::~EngineThinker() {
+  // The session's thread ends before the members it calls back into.
+  session_.reset();
+}
+
+void EngineThinker::NewGame() { session_->NewGame(); }
+
+void EngineThinker::Think(const engine::Position& position, std::function<void(const engine::Decision&)> answer) {
+  answer_ = std::move(answer);
+  session_->Ask(++question_, position);
+}
+
+void EngineThinker::Stop() {
+  ++question_;
+  answer_ = nullptr;
+  session_->Cancel();
+}
+
+void EngineThinker::Answered(std::uint64_t question, const engine::Decision& decision) {
+  if (question != question_ || !answer_) return;
+  auto answer = std::move(answer_);
+  answer_ = nullptr;
+  answer(decision);
+}
+
+void EngineThinker::OnFailure(const QString& failure) {
+  // Whatever it was asked is not coming.
+  const bool thinking = Thinking();
+  ++question_;
+  answer_ = nullptr;
+  if (failed_) failed_(failure, thinking);
+}
+
+}  // namespace forms

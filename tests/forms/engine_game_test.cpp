@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// An engine program as Green's computer (--engine): offered in the strength menu under its
+// name, thinking while the window goes on, then moving as the computer always does; an engine
+// that fails is reported in the chosen language and Normal plays on; and a game against an
+// engine enters no high-score table.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "engine/play_plane.h"
+#include "forms/board_view.h"
+#include "forms/computer_strength.h"
+#include "tests/protocol/process_check.h"
+#include "window_fixture.h"
+
+namespace {
+
+using engine::Level;
+
+std::string Misbehaving(const std::string& args) { return std::string(KB_MISBEHAVING_ENGINE) + " " + args; }
+
+class EngineGameTest : public WindowsTest {
+ protected:
+  void TearDown() override {
+    // The engine ends with the window, whatever it is doing.
+    Form1->AskExit = [](const QString&, const QString&) { return true; };
+    Form1->close();
+    WindowsTest::TearDown();
+  }
+  // The engine plays, and its failures are recorded here.
+  void UseEngine(const std::string& command) {
+    Form1->ShowEngineFailure = [this](const QString& text) { failures.append(text); };
+    Form1->UseEngine(command);
+  }
+  // Blue clones from (0, 0) to (1, 1) once the starting bubbles have grown; the game loop's
+  // next step hands Green's move to the computer.
+  void BlueMoves() {
+    Ticks(20);
+    QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_EQ(Form1->Game().Plane->FPlayer(), engine::kGreen);
+    Ticks(20);
+  }
+  // Lets events run until the condition holds or the time is up.
+  static bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QTest::qWait(5);
+    return done();
+  }
+  // Green's move goes on as always: the selection shows during the pause, then the move.
+  // (The game loop's next step asks the computer again after a failure; it is made here, as
+  // the waits of these tests never let the event loop sleep, where the window's loop wakes.)
+  void GreenMovesAsTheComputerDoes() {
+    if (!Form1->ComputerBusy()) Ticks(1);
+    ASSERT_TRUE(WaitFor([] { return Form1->Game().Plane->FSelected(); }, 5000));
+    EXPECT_EQ(Form1->Computer().Current(), forms::ComputerTurn::Stage::Pausing);
+    EXPECT_EQ(Form1->Game().Plane->FPlayer(), engine::kGreen);
+    ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 3000));
+    EXPECT_EQ(Form1->Game().Plane->FPlayer(), engine::kBlue);
+    EXPECT_GT(Form1->Game().GreenCount, 0);
+  }
+  QStringList failures;
+};
+
+TEST_F(EngineGameTest, TheEngineIsOfferedUnderItsNameAndMakesGreensMove) {
+  UseEngine(std::string(KB_ENGINE) + " --level hard");
+  ASSERT_NE(Form1->EngineItem, nullptr);
+  EXPECT_EQ(Form1->EngineItem->text(), "kb-engine");  // its program, until it names itself
+  ASSERT_TRUE(WaitFor([] { return Form1->EngineItem->text() == "kb-engine hard"; }, 5000));
+  EXPECT_EQ(Form1->Computerstrength1->actions().last(), Form1->EngineItem);
+  EXPECT_TRUE(Form1->EngineItem->isChecked());
+  EXPECT_TRUE(Form1->EngineStrength());
+  for (QAction* level : Form1->StrengthItems) EXPECT_FALSE(level->isChecked());
+
+  ASSERT_NO_FATAL_FAILURE(BlueMoves());
+  // Asked, and thinking while the window goes on: nothing selected yet.
+  EXPECT_TRUE(Form1->ComputerThinking());
+  EXPECT_FALSE(Form1->Game().Plane->FSelected());
+  ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
+  EXPECT_FALSE(Form1->ComputerThinking());
+  EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+
+  // A level chosen from the menu takes over, and the engine can be chosen again.
+  Form1->StrengthItems[2]->trigger();
+  EXPECT_FALSE(Form1->EngineStrength());
+  EXPECT_FALSE(Form1->EngineItem->isChecked());
+  Form1->EngineItem->trigger();
+  EXPECT_TRUE(Form1->EngineStrength());
+  EXPECT_EQ(forms::StoredStrength(), Level::Hard);  // the engine is never remembered
+}
+
+TEST_F(EngineGameTest, AnEngineThatDoesNotAnswerInTimeLeavesTheWindowFreeAndNormalPlaysOn) {
+  UseEngine(Misbehaving("--mode slow"));
+  ASSERT_NO_FATAL_FAILURE(BlueMoves());
+  ASSERT_TRUE(Form1->ComputerThinking());
+  // Meanwhile the window answers: the new-game dialog opens and is cancelled.
+  Form1->Newgame1->trigger();
+  EXPECT_TRUE(OKBottomDlg->isVisible());
+  QTest::mouseClick(OKBottomDlg->CancelBtn, Qt::LeftButton);
+  EXPECT_TRUE(Form1->isEnabled());
+  // Three seconds is past the second allowed and its half-second margin.
+  ASSERT_TRUE(WaitFor([this] { return !failures.isEmpty(); }, 5000));
+  EXPECT_EQ(failures[0].toStdString(),
+            "The engine \"misbehaving slow\" has failed, so the computer plays at Normal strength.\n\n"
+            "What the engine did: did not answer bestmove within 1500 ms.");
+  EXPECT_FALSE(Form1->EngineStrength());
+  ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
+  EXPECT_EQ(failures.size(), 1);
+}
+
+TEST_F(EngineGameTest, ClosingTheWindowEndsAnEngineThatIgnoresQuitAndWhatItStarted) {
+  const std::string tag = "engine-game-test-" + std::to_string(QCoreApplication::applicationPid());
+  UseEngine(Misbehaving("--mode ignore-quit " + tag));
+  ASSERT_TRUE(WaitFor([] { return Form1->EngineItem->text() == "misbehaving ignore-quit"; }, 5000));
+  EXPECT_EQ(protocol_test::LiveProcessesWithArgument(tag).size(), 2u);  // it and its child
+  exitAnswer = true;
+  Form1->close();
+  EXPECT_TRUE(protocol_test::GoneAll(tag));
+}
+
+class EngineFailureTest : public EngineGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EngineFailureTest, AnEngineThatDiesIsReportedInTheChosenLanguageAndNormalTakesItsTurn) {
+  const bool czech = GetParam();
+  Form6->show();
+  (czech ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
+  QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+  Form1->SetStrength(Level::Expert);
+  UseEngine(Misbehaving("--mode crash --crash-at 1"));
+  ASSERT_NO_FATAL_FAILURE(BlueMoves());
+  ASSERT_TRUE(WaitFor([this] { return !failures.isEmpty(); }, 5000));
+  const char* english =
+      "The engine \"misbehaving crash\" has failed, so the computer plays at Normal strength.\n\n"
+      "What the engine did: closed its output and was killed by signal 9 (Killed).";
+  const char* czechText =
+      "Engine \"misbehaving crash\" selhal, a tak pocitac hraje s Normalni silou.\n\n"
+      "Co engine udelal: closed its output and was killed by signal 9 (Killed).";
+  EXPECT_EQ(failures[0].toStdString(), czech ? czechText : english);
+  // Normal for the rest of the run, while the strength remembered stays Expert.
+  EXPECT_FALSE(Form1->EngineStrength());
+  EXPECT_EQ(Form1->Strength(), Level::Normal);
+  EXPECT_TRUE(Form1->StrengthItems[1]->isChecked());
+  EXPECT_FALSE(Form1->EngineItem->isChecked());
+  EXPECT_EQ(forms::StoredStrength(), Level::Expert);
+  ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndCzech, EngineFailureTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Czech" : "English"; });
+
+TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
+  auto read = [](const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray normalBefore = read(Form1->ScoreFilePath());
+  UseEngine(Misbehaving("--mode good"));
+  ASSERT_NO_FATAL_FAILURE(BlueMoves());
+  ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
+  EXPECT_TRUE(Form1->AgainstEngine());
+
+  engine::GameState& game = Form1->Game();
+  game.BlueCount = 30, game.GreenCount = 19, game.TotalCount = 49;
+  Form1->ShowGameOver();
+  EXPECT_TRUE(Form3->isVisible());
+  EXPECT_FALSE(Form3->Edit1->isVisible());
+  EXPECT_TRUE(Form3->EngineNote->isVisible());
+  EXPECT_EQ(Form3->EngineNote->text(),
+            "The computer was an engine program in this game, so its result enters no high-score table.");
+  Form3->Button1Click();
+  EXPECT_FALSE(Form3->isVisible());
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_TRUE(Form1->isEnabled());
+  EXPECT_EQ(read(Form1->ScoreFilePath()), normalBefore);
+  for (const Level level : {Level::Easy, Level::Hard, Level::Expert})
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Form1->ScoreFilePath(level))));
+
+  // A new game against a level counts again, and asks for the name again.
+  Form1->SetStrength(Level::Normal);
+  Form1->StartNewGame(7, 7, true);
+  EXPECT_FALSE(Form1->AgainstEngine());
+  Form1->ShowGameOver();
+  EXPECT_TRUE(Form3->Edit1->isVisible());
+  EXPECT_FALSE(Form3->EngineNote->isVisible());
+}
+
+}  // namespace

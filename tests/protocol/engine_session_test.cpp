@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// An engine conversation on a thread of its own, as the game's window holds it: questions
+// that return at once, answers and failures through callbacks, dropped questions, and an
+// engine started afresh after it failed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "protocol/engine_session.h"
+#include "protocol/messages.h"
+#include "tests/protocol/process_check.h"
+
+namespace {
+
+// What the session told, gathered from its thread.
+class Told {
+ public:
+  protocol::EngineSession::Callbacks Callbacks() {
+    return {[this](const std::string& name) { Add("greeted " + name); },
+            [this](std::uint64_t q, const engine::Decision& d) {
+              Add("answered " + std::to_string(q) + " " + protocol::BestMoveLine(position, d));
+            },
+            [this](std::uint64_t q, const std::string& failure) { Add("failed " + std::to_string(q) + ": " + failure); }};
+  }
+  // Waits (generously: a passing test never uses it up) until `count` things were told.
+  std::vector<std::string> AtLeast(std::size_t count) {
+    std::unique_lock<std::mutex> guard(lock_);
+    changed_.wait_for(guard, std::chrono::seconds(20), [&] { return lines_.size() >= count; });
+    return lines_;
+  }
+  engine::Position position = engine::Position::Start(5, 3);
+
+ private:
+  void Add(std::string line) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    lines_.push_back(std::move(line));
+    changed_.notify_all();
+  }
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::vector<std::string> lines_;
+};
+
+protocol::ClientSettings Quick() {
+  protocol::ClientSettings s;
+  s.greetingTimeout = std::chrono::seconds(10);
+  s.margin = std::chrono::milliseconds(500);
+  s.grace = std::chrono::milliseconds(100);
+  return s;
+}
+
+TEST(EngineSession, GreetsAtOnceAndAnswersQuestionsWhileTheAskerGoesOn) {
+  Told told;
+  protocol::EngineSession session({KB_ENGINE, "--level", "normal", "--seed", "3"}, Quick(), 20, told.Callbacks());
+  session.Ask(7, told.position);
+  const auto lines = told.AtLeast(2);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "greeted kb-engine normal");
+  EXPECT_EQ(lines[1].rfind("answered 7 bestmove ", 0), 0u) << lines[1];
+  const auto words = protocol::Words(lines[1]);
+  EXPECT_TRUE(protocol::ParseBestMove(told.position, {words.begin() + 2, words.end()}).has_value()) << lines[1];
+}
+
+TEST(EngineSession, ADroppedQuestionGetsNoAnswerAndTheNextOneDoes) {
+  Told told;
+  protocol::EngineSession session({KB_ENGINE, "--level", "expert"}, Quick(), 300, told.Callbacks());
+  ASSERT_EQ(told.AtLeast(1).size(), 1u);
+  session.Ask(1, told.position);
+  session.Cancel();
+  session.Ask(2, told.position);
+  session.Cancel();
+  session.Ask(3, told.position);
+  const auto lines = told.AtLeast(2);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].rfind("answered 3 ", 0), 0u) << lines[1];
+}
+
+TEST(EngineSession, AnEngineThatFailsIsToldOfAndStartedAfreshForTheNextQuestion) {
+  Told told;
+  protocol::EngineSession session({KB_MISBEHAVING_ENGINE, "--mode", "crash"}, Quick(), 20, told.Callbacks());
+  for (std::uint64_t q = 1; q <= 4; ++q) {
+    session.Ask(q, told.position);
+    told.AtLeast(1 + q + (q == 4));  // the fourth question starts the engine again
+  }
+  const auto lines = told.AtLeast(6);
+  EXPECT_EQ(lines, (std::vector<std::string>{"greeted misbehaving crash", "answered 1 bestmove 0 0 1 0",
+                                             "answered 2 bestmove 0 0 1 0",
+                                             "failed 3: closed its output and was killed by signal 9 (Killed)",
+                                             "greeted misbehaving crash", "answered 4 bestmove 0 0 1 0"}));
+}
+
+TEST(EngineSession, AProgramThatCannotStartIsToldOfAtOnce) {
+  Told told;
+  protocol::EngineSession session({"/nonexistent/engine"}, Quick(), 20, told.Callbacks());
+  EXPECT_EQ(told.AtLeast(1), (std::vector<std::string>{
+                                 "failed 0: could not be started: cannot start /nonexistent/engine: No such file or directory"}));
+}
+
+TEST(EngineSession, EndingItNeitherWaitsOutASilentEngineNorLeavesOneThatIgnoresQuit) {
+  // Each engine carries a tag among its arguments, by which its processes are found.
+  const std::string tag = "session-test-" + std::to_string(getpid());
+  {
+    Told told;
+    protocol::EngineSession silent({KB_MISBEHAVING_ENGINE, "--mode", "silent", tag + "-silent"}, Quick(), 20,
+                                   told.Callbacks());
+    // Ended while the greeting waits its ten seconds: nothing is told.
+  }
+  EXPECT_TRUE(protocol_test::GoneAll(tag + "-silent"));
+  {
+    Told told;
+    protocol::EngineSession stubborn({KB_MISBEHAVING_ENGINE, "--mode", "ignore-quit", tag + "-stubborn"}, Quick(), 20,
+                                     told.Callbacks());
+    stubborn.Ask(1, told.position);
+    ASSERT_EQ(told.AtLeast(2).size(), 2u);
+    EXPECT_EQ(protocol_test::LiveProcessesWithArgument(tag + "-stubborn").size(), 2u);  // it and its child
+  }
+  EXPECT_TRUE(protocol_test::GoneAll(tag + "-stubborn"));
+}
+
+}  // namespace
