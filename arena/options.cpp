@@ -76,7 +76,7 @@ std::variant<EngineTerms, std::string> ParseEngineTerms(const Given& given, long
 std::variant<PlayerSpec, std::string> ParsePlayer(const Given& given, const std::string& side, long long moveMs,
                                                   const EngineTerms& terms) {
   const std::string text = given.at(side);
-  if (auto spec = PlayerSpec::Parse(text, int(moveMs), terms)) return *spec;
+  if (auto player = PlayerSpec::Parse(text, int(moveMs), terms)) return *player;
   if (text.rfind("engine:", 0) == 0) return side + ": 'engine:' wants the engine's command after it";
   return side + ": unknown level '" + text + "' (easy, normal, hard or expert, or engine:COMMAND)";
 }
