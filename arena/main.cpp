@@ -13,8 +13,10 @@
 namespace {
 
 void PrintThinkTimes(const std::string& side, const std::string& name, const arena::ThinkTimes& t) {
-  std::printf("think time %s (%s): %d moves, mean %.1f ms, max %.1f ms (processor time max %.1f ms)\n", side.c_str(),
-              name.c_str(), t.moves, t.moves ? t.totalMs / t.moves : 0.0, t.maxMs, t.maxCpuMs);
+  std::printf("think time %s (%s): %d moves, mean %.1f ms, median %.1f ms, 99th percentile %.1f ms, max %.1f ms "
+              "(processor time max %.1f ms)\n",
+              side.c_str(), name.c_str(), t.Moves(), t.MeanMs(), t.PercentileMs(0.5), t.PercentileMs(0.99), t.MaxMs(),
+              t.MaxCpuMs());
 }
 
 }  // namespace

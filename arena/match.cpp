@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -14,33 +13,37 @@
 #include <thread>
 #include <vector>
 
+#include "engine/evaluation.h"
 #include "protocol/engine_client.h"
 
 namespace arena {
 
-void ThinkTimes::Add(double ms, double cpuMs) {
-  ++moves;
-  totalMs += ms;
-  maxMs = std::max(maxMs, ms);
-  maxCpuMs = std::max(maxCpuMs, cpuMs);
-}
-
-void ThinkTimes::Merge(const ThinkTimes& o) {
-  moves += o.moves;
-  totalMs += o.totalMs;
-  maxMs = std::max(maxMs, o.maxMs);
-  maxCpuMs = std::max(maxCpuMs, o.maxCpuMs);
-}
-
 int MoveLimit(int columns, int rows) { return 4 * columns * rows; }
 
-engine::Position Opening(int columns, int rows, std::uint32_t seed, int index) {
-  std::mt19937_64 rng((std::uint64_t(seed) << 32) ^ std::uint64_t(index) * 0x9E3779B97F4A7C15ULL);
+namespace {
+
+// kOpeningMoves random moves from the start (fewer if the game ends).
+engine::Position RandomMoves(int columns, int rows, std::mt19937_64& rng) {
   engine::Position pos = engine::Position::Start(columns, rows);
   for (int i = 0; i < kOpeningMoves && !pos.IsOver(); ++i) {
     const std::vector<engine::Move> moves = engine::LegalMoves(pos);
     pos.Play(moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)]);
   }
+  return pos;
+}
+
+// Neither side ahead, and the side to move cannot turn a bubble at once: random moves often
+// leave one side lost before the game begins, which decides both games of the opening.
+bool Balanced(const engine::Position& pos) {
+  return pos.Count(engine::kBlue) == pos.Count(engine::kGreen) && engine::BestGain(pos) <= 1;
+}
+
+}  // namespace
+
+engine::Position Opening(int columns, int rows, std::uint32_t seed, int index) {
+  std::mt19937_64 rng((std::uint64_t(seed) << 32) ^ std::uint64_t(index) * 0x9E3779B97F4A7C15ULL);
+  engine::Position pos = RandomMoves(columns, rows, rng);
+  for (int tries = 1; tries < kOpeningTries && !Balanced(pos); ++tries) pos = RandomMoves(columns, rows, rng);
   return pos;
 }
 
@@ -54,13 +57,6 @@ struct GameRecord {
   std::string forfeitReason;
   ThinkTimes blueThink, greenThink;
 };
-
-// The processor time the calling thread has used, in milliseconds.
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 struct Side {
   ArenaPlayer& player;

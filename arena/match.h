@@ -10,20 +10,10 @@
 #include <ostream>
 
 #include "arena/arena_player.h"
+#include "arena/think_times.h"
 #include "engine/position.h"
 
 namespace arena {
-
-// How long one side thought over its moves: the time that passed, and the processor time
-// its thread used (less when other work on the machine held it up).
-struct ThinkTimes {
-  int moves = 0;
-  double totalMs = 0;
-  double maxMs = 0;
-  double maxCpuMs = 0;
-  void Add(double ms, double cpuMs);
-  void Merge(const ThinkTimes& o);
-};
 
 struct MatchSettings {
   PlayerSpec a, b;
@@ -44,11 +34,13 @@ struct MatchResult {
 };
 
 constexpr int kOpeningMoves = 4;
+constexpr int kOpeningTries = 100;
 // The most moves of a game, counting the opening: then the counts decide as at the end.
 int MoveLimit(int columns, int rows);
 
-// Opening `index` of a match: kOpeningMoves random moves from the start (fewer if the game
-// ends), drawn from the match's seed and the index alone.
+// Opening `index` of a match: kOpeningMoves random moves from the start, drawn from the
+// match's seed and the index alone, and drawn again (up to kOpeningTries times in all) until
+// both sides have as many bubbles and the side to move cannot turn one at once.
 engine::Position Opening(int columns, int rows, std::uint32_t seed, int index);
 
 // Plays the match, telling each finished game on `progress`, and each forfeit with its reason.

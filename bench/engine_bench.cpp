@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Engine benchmarks: one game step in the heaviest animation and at rest, the highlights of a
-// selection, the computer's evaluation, the count, and a whole computer game on 19 × 12, with
-// and without a display.
+// selection, the computer's evaluation, the count, a position taken back (shown at rest at
+// once, the last move framed), and a whole computer game on 19 × 12, with and without a
+// display.
 #include <benchmark/benchmark.h>
 
 #include "engine/computer_player.h"
+#include "engine/move_history.h"
 #include "platform/random.h"
 #include "tests/support/test_display.h"
 
@@ -67,6 +69,20 @@ void BM_ComputerEvaluationCrowded(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::ChooseComputerMove(g.game));
 }
 BENCHMARK(BM_ComputerEvaluationCrowded);
+
+// Undo on the largest board, full: a new board, every bubble drawn whole, the counts, the turn
+// and the frames of the last move.
+void BM_RestoreFullLargestBoard(benchmark::State& state) {
+  TestGame g(19, 12);
+  g.game.display.showLastMove = true;
+  FillCrowded(g, 7);
+  const engine::KeptPosition kept{engine::FromBoard(g.board(), 5), engine::MoveCells{{3, 4}, {5, 5}}};
+  for (auto _ : state) {
+    engine::RestorePosition(g.game, kept);
+    benchmark::DoNotOptimize(g.image().Bits());
+  }
+}
+BENCHMARK(BM_RestoreFullLargestBoard);
 
 void BM_CountBubbles(benchmark::State& state) {
   TestGame g(19, 12);

@@ -76,6 +76,14 @@ void TBubble::DrawFrame() const {
   list->Draw(canvas->Target(), CellOrigin(x_), CellOrigin(y_), index);
 }
 
+void TBubble::DrawWhole() const {
+  platform::Canvas* canvas = board_.Canvas();
+  if (!canvas) return;
+  const ImageLists& lists = board_.Lists();
+  const platform::ImageList& own = owner_ == kBlue ? lists.ImageList2 : lists.ImageList3;
+  own.Draw(canvas->Target(), CellOrigin(x_), CellOrigin(y_), 0);
+}
+
 void TPlayPlane::AnimationPass() {
   GameState& game = Game();
   game.AllIdle = true;

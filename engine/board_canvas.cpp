@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Drawing the board picture: the grid, the hatched targets of a selected bubble and the frame
-// of the selected cell. Nothing here paints inside a cell that holds a bubble, and nothing at
-// all on a board without a display.
+// Drawing the board picture: the grid, the hatched targets of a selected bubble, the frame
+// of the selected cell and the frames of the last move. Nothing here paints inside a cell that
+// holds a bubble, and nothing at all on a board without a display.
+//
+// The frames of a move lie on the cells' borders, which the grid shares: every redraw of the
+// grid draws them again over it, so that hatching, a selection and its erasure leave them
+// whole, and a frame that is no longer kept goes with the next redraw.
 #include "engine/geometry.h"
 #include "engine/play_plane.h"
 
@@ -26,6 +30,25 @@ void TPlayPlane::DrawGrid() {
   const int bottom = kCellPitch * rows + 1;
   for (int i = 0; i <= columns; ++i) picture.Fill({kCellPitch * i, 0, kCellPitch * i + 1, bottom}, canvas.PenColor);
   for (int j = 0; j <= rows; ++j) picture.Fill({0, kCellPitch * j, right, kCellPitch * j + 1}, canvas.PenColor);
+  DrawKeptFrames();
+}
+
+// Every frame that must outlive a redraw of the grid is drawn here.
+void TPlayPlane::DrawKeptFrames() {
+  if (lastMove_ && game_.display.showLastMove) FrameMove(*lastMove_, platform::clLastMove);
+}
+
+void TPlayPlane::FrameMove(const MoveCells& move, platform::TColor Colour) {
+  if (!canvas_) return;
+  OutlineCell(move.From.X, move.From.Y, Colour);
+  OutlineCell(move.Target.X, move.Target.Y, Colour);
+}
+
+void TPlayPlane::RedrawFrames() {
+  if (!canvas_) return;
+  DrawGrid();
+  if (selected_) FrameCell(selX_, selY_, platform::clRed);
+  Repaint();
 }
 
 void TPlayPlane::HatchCell(int X, int Y, platform::TColor Colour) {
@@ -40,12 +63,16 @@ void TPlayPlane::HatchCell(int X, int Y, platform::TColor Colour) {
   canvas_->Style = BrushStyle::bsSolid;
 }
 
-void TPlayPlane::FrameCell(int X, int Y, platform::TColor Colour) {
-  if (!canvas_) return;
+void TPlayPlane::OutlineCell(int X, int Y, platform::TColor Colour) {
   canvas_->Style = BrushStyle::bsClear;
   canvas_->PenColor = Colour;
   canvas_->Rectangle(CellSquare(X, Y));
   canvas_->Style = BrushStyle::bsSolid;
+}
+
+void TPlayPlane::FrameCell(int X, int Y, platform::TColor Colour) {
+  if (!canvas_) return;
+  OutlineCell(X, Y, Colour);
   Repaint();
 }
 

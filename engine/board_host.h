@@ -44,6 +44,9 @@ struct BoardDisplay {
   platform::StatusBarModel* statusBar2 = nullptr;  // the captions, coloured for the mover
   platform::Bitmap* indicator = nullptr;          // the turn indicator's 64×64 picture
   BoardHost* host = nullptr;
+  // Frame the two cells of the last move on the picture (an option of the player's; the
+  // picture is otherwise the same).
+  bool showLastMove = false;
 
   // Whether every part is set; a display with only some parts set is refused
   // (std::invalid_argument), since whatever reads a missing part would fail later.

@@ -63,6 +63,8 @@ class TBubble {
   [[nodiscard]] AfterStep Advance();
   // Draws the current frame into the board picture; nothing on a board without a display.
   void DrawFrame() const;
+  // Draws the whole bubble of its owner, the picture every animation ends on.
+  void DrawWhole() const;
 
   // Moves: whether (X, Y) is a legal target; Adjacent is then 1 for a clone, 0 for a jump.
   // A cell off the board is no target.

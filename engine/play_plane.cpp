@@ -38,6 +38,7 @@ void TPlayPlane::Build(int SizeX, int SizeY) {
   PutBubble(std::make_unique<TBubble>(*this, sizeX_ - 1, 0, kGreen, false));
   PutBubble(std::make_unique<TBubble>(*this, 0, sizeY_ - 1, kGreen, false));
 
+  lastMove_.reset();
   DrawGrid();
   player_ = kBlue;
   selected_ = false;
@@ -81,6 +82,20 @@ void TPlayPlane::PutBubble(std::unique_ptr<TBubble> bubble) {
 }
 
 void TPlayPlane::ClearCell(int X, int Y) { cells_[Slot(X, Y)].reset(); }
+
+void TPlayPlane::ShowAtRest() {
+  for (auto& bubble : cells_) {
+    if (!bubble) continue;
+    bubble->Settle();
+    bubble->DrawWhole();
+  }
+  if (canvas_) Repaint();
+}
+
+void TPlayPlane::SetLastMove(const std::optional<MoveCells>& move) {
+  lastMove_ = move;
+  if (game_.display.showLastMove) RedrawFrames();
+}
 
 void TPlayPlane::Repaint() { game_.display.host->RepaintBoard(); }
 

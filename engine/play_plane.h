@@ -11,6 +11,7 @@
 
 #include "engine/bubble.h"
 #include "engine/game_state.h"
+#include "engine/geometry.h"
 #include "platform/canvas.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ class TPlayPlane {
   bool FSelected() const { return selected_; }
   int FSelX() const { return selX_; }  // the last selection, kept while nothing is selected
   int FSelY() const { return selY_; }
+  // The cells of the move made last on this board; none on a new board.
+  const std::optional<MoveCells>& LastMove() const { return lastMove_; }
+  // Sets the last move, as when a position is restored, and frames it when that is shown.
+  void SetLastMove(const std::optional<MoveCells>& move);
 
   // The slot index of (X, Y), clamped into the array: a cell off the board gets the first
   // or last slot or one of another row, so callers pass cells of the board. BubbleAt,
@@ -61,14 +66,24 @@ class TPlayPlane {
   void AnimationPass();
   // Stores a bubble in the slot of its cell, freeing whatever the slot held.
   void PutBubble(std::unique_ptr<TBubble> bubble);
+  // Brings every bubble to rest at once and draws it whole, for a position that is shown
+  // without growing in.
+  void ShowAtRest();
   // Frees the bubble in the slot of (X, Y), if any, and empties the slot.
   void ClearCell(int X, int Y);
 
   // Drawing; each does nothing on a board without a display.
+  // The black grid, then the frames kept over it (the last move when it is shown).
   void DrawGrid();
   void ShowTargets(platform::TColor CloneColour, platform::TColor JumpColour, platform::TColor FrameColour);
   void HatchCell(int X, int Y, platform::TColor Colour);
   void FrameCell(int X, int Y, platform::TColor Colour);
+  // Frames both cells of a move in Colour, over the grid; no repaint. Bubble pictures, inside
+  // the cells, are not touched.
+  void FrameMove(const MoveCells& move, platform::TColor Colour);
+  // Draws the grid and the frames again, the selected cell's included, and shows the picture:
+  // after the frames to be shown have changed.
+  void RedrawFrames();
 
   GameState& Game() const { return game_; }
   // The canvas on the board picture; null when the game has no display.
@@ -80,6 +95,8 @@ class TPlayPlane {
   void PreparePicture();
   void ShowSize();
   void Repaint();
+  void DrawKeptFrames();
+  void OutlineCell(int X, int Y, platform::TColor Colour);  // the border only; no repaint
   std::size_t Slot(int X, int Y) const {
     if (!OnBoard(X, Y)) RefuseCell(X, Y);
     return std::size_t(X) + std::size_t(Y) * std::size_t(sizeX_);
@@ -97,6 +114,7 @@ class TPlayPlane {
   bool selected_ = false;
   int selX_ = 0;
   int selY_ = 0;
+  std::optional<MoveCells> lastMove_;
 };
 
 }  // namespace engine

@@ -86,7 +86,7 @@ SavedGameOrRefusal ParseSavedGame(std::string_view bytes) {
   return saved;
 }
 
-void ApplySavedGame(GameState& game, const SavedGame& saved) {
+void ApplySavedGame(GameState& game, const SavedGame& saved, Arrival arrival) {
   if (!SizeInRange(saved.Columns, saved.Rows) ||
       saved.Codes.size() != std::size_t(saved.Columns) * std::size_t(saved.Rows))
     throw std::invalid_argument("ApplySavedGame: the cell codes do not fit the board size");
@@ -110,6 +110,11 @@ void ApplySavedGame(GameState& game, const SavedGame& saved) {
     if (code == kBlueCode || code == kGreenCode)
       plane.PutBubble(std::make_unique<TBubble>(plane, x, y, code == kBlueCode ? kBlue : kGreen, /*Loaded=*/true));
   }
+  if (arrival == Arrival::GrowIn) return;
+  // Nothing is left to grow, so the board rests now, and the counts and the round show at once.
+  plane.ShowAtRest();
+  game.AllIdle = true;
+  ShowStatus(game);
 }
 
 }  // namespace engine

@@ -58,9 +58,13 @@ SavedGameOrRefusal ReadSavedGame(const std::string& path);
 // The same checks on a whole file's bytes; ReadSavedGame reads the file and hands them here.
 SavedGameOrRefusal ParseSavedGame(std::string_view bytes);
 
+// How the bubbles of a position come onto a new board: growing in, as a loaded game shows
+// them, or at rest at once, as a position taken back or made again shows them.
+enum class Arrival { GrowIn, AtRest };
+
 // Replaces the game's board with a new one holding the saved position; every bubble grows in
-// and turns nothing. A pending end of turn or game over of the replaced board is dropped.
-// saved must be a result of ReadSavedGame or FromBoard.
-void ApplySavedGame(GameState& game, const SavedGame& saved);
+// (or is at rest at once) and turns nothing. A pending end of turn or game over of the replaced
+// board is dropped. saved must be a result of ReadSavedGame or FromBoard.
+void ApplySavedGame(GameState& game, const SavedGame& saved, Arrival arrival = Arrival::GrowIn);
 
 }  // namespace engine

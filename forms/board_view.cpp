@@ -11,6 +11,21 @@
 
 namespace forms {
 
+namespace {
+// The cursor is a ring two pixels wide just inside the cell's border, light outside and dark
+// inside, so that it shows on grey, on hatches and on bubbles, and leaves the border, where
+// the selection and the last move are framed, to them.
+QRect CursorRing(engine::Cell cell) { return {engine::CellOrigin(cell.X), engine::CellOrigin(cell.Y), 30, 30}; }
+
+// One pixel wide along the edge of r.
+void FillRing(QPainter& painter, const QRect& r, const QColor& colour) {
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+  painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+}
+}  // namespace
+
 BoardView::BoardView(platform::Bitmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -24,10 +39,36 @@ void BoardView::ShowChanges(bool now) {
   else update(changed);
 }
 
+void BoardView::SetCursor(std::optional<engine::Cell> cell) {
+  if (cell == cursor_) return;
+  if (cursor_) update(CursorRing(*cursor_));
+  cursor_ = cell;
+  if (cursor_) update(CursorRing(*cursor_));
+}
+
+// The hint covers each cell's whole square, border included, two pixels wide.
+QRect HintSquare(engine::Cell cell) { return {31 * cell.X, 31 * cell.Y, 32, 32}; }
+
+void BoardView::SetHint(std::optional<std::pair<engine::Cell, engine::Cell>> cells) {
+  if (cells == hint_) return;
+  for (const auto& shown : {hint_, cells})
+    if (shown) update(QRegion(HintSquare(shown->first)) + HintSquare(shown->second));
+  hint_ = cells;
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage picture = WrapBitmap(picture_);
   for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), picture, area);
+  if (hint_)
+    for (const engine::Cell cell : {hint_->first, hint_->second}) {
+      FillRing(painter, HintSquare(cell), QColor::fromRgb(kHintColour));
+      FillRing(painter, HintSquare(cell).adjusted(1, 1, -1, -1), QColor::fromRgb(kHintColour));
+    }
+  if (!cursor_) return;
+  const QRect ring = CursorRing(*cursor_);
+  FillRing(painter, ring, Qt::white);
+  FillRing(painter, ring.adjusted(1, 1, -1, -1), Qt::black);
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Image2: shows the board picture and turns mouse presses (any button) into pixels.
+// Image2: shows the board picture and turns mouse presses (any button) into pixels. Over the
+// picture it draws the keyboard's cursor, which is never part of the picture itself.
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <optional>
 
+#include "engine/geometry.h"
 #include "platform/bitmap.h"
 
 namespace forms {
@@ -19,6 +23,13 @@ class BoardView : public QWidget {
   // paint. Only the rows that really differ from what was last shown are repainted, so a
   // frame drawn again over itself costs no repaint.
   void ShowChanges(bool now);
+  // Frames a cell with the keyboard's cursor, or with none.
+  void SetCursor(std::optional<engine::Cell> cell);
+  std::optional<engine::Cell> Cursor() const { return cursor_; }
+  // Frames the two cells of a hinted move (from, to), or none.
+  void SetHint(std::optional<std::pair<engine::Cell, engine::Cell>> cells);
+  std::optional<std::pair<engine::Cell, engine::Cell>> Hint() const { return hint_; }
+  static constexpr QRgb kHintColour = 0xFFFFFF00;  // yellow: no other frame, hatch or bubble uses it
 
   std::function<void(int x, int y)> OnMouseDown;
 
@@ -29,6 +40,8 @@ class BoardView : public QWidget {
  private:
   platform::Bitmap& picture_;
   platform::Bitmap shown_;  // what the last repaints put on screen
+  std::optional<engine::Cell> cursor_;
+  std::optional<std::pair<engine::Cell, engine::Cell>> hint_;
 };
 
 // Image1: the background picture, drawn unscaled from the top-left corner and cut off at the

@@ -4,19 +4,11 @@
 #include "forms/computer_strength.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <string>
 
+#include "forms/settings.h"
+
 namespace forms {
-
-namespace {
-constexpr const char* kKey = "computer/strength";
-
-QSettings Settings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kalmex-bubbles"),
-                   QStringLiteral("kalmex-bubbles"));
-}
-}  // namespace
 
 QString LevelCaption(engine::Level level) {
   static const char* const captions[] = {
@@ -26,13 +18,14 @@ QString LevelCaption(engine::Level level) {
 }
 
 engine::Level StoredStrength() {
-  const std::string name = Settings().value(kKey).toString().toStdString();
+  const std::string name = ReadStrengthName().toStdString();
   // Anything but a known name (nothing stored yet, a hand-edited file) plays Normal.
   return engine::LevelNamed(name).value_or(engine::Level::Normal);
 }
 
 void StoreStrength(engine::Level level) {
-  Settings().setValue(kKey, QString::fromUtf8(engine::LevelName(level).data(), qsizetype(engine::LevelName(level).size())));
+  const std::string_view name = engine::LevelName(level);
+  WriteStrengthName(QString::fromLatin1(name.data(), qsizetype(name.size())));
 }
 
 }  // namespace forms

@@ -12,8 +12,8 @@ namespace forms {
 // The level's caption in the language installed now ("Easy", ... / "Snadna", ...).
 QString LevelCaption(engine::Level level);
 
-// The strength chosen in an earlier run (Normal at first), and remembering a new choice. The
-// choice lives in the user's configuration folder (~/.config/kalmex-bubbles/kalmex-bubbles.ini).
+// The strength chosen in an earlier run (Normal at first), and remembering a new choice with
+// the game's other settings.
 engine::Level StoredStrength();
 void StoreStrength(engine::Level level);
 

@@ -29,6 +29,9 @@ class GameCommands {
   virtual const engine::ImageLists& Lists() const = 0;
   // The winner of the last decided game (a draw keeps the one before).
   virtual engine::Player Winner() const = 0;
+  // Whether the player was helped in this game (a move was taken back): its result does not
+  // enter the high-score table.
+  virtual bool Assisted() const = 0;
   // Whether an engine program played the computer in this game: its result enters no table.
   virtual bool AgainstEngine() const = 0;
   // The turn indicator's picture, and drawing the player to move into it.

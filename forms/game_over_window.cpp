@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "engine/score_table.h"
 #include "forms/application.h"
@@ -59,8 +60,8 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore)
   Edit1 = new QLineEdit(tr("Edit1"), this);
   Edit1->setGeometry(5, 135, 331, 21);
   Edit1->setMaxLength(kNameLength);
-  EngineNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
-  EngineNote->hide();
+  AssistedNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
+  AssistedNote->hide();
   Button1 = AddButton(this, QString(), {135, 165, 75, 25});
   Button1->setAutoDefault(false);
   // Reported here rather than in the event loop: an exception must not unwind through Qt.
@@ -72,8 +73,14 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore)
 void TForm3::RetranslateUi() {
   setWindowTitle(tr("Game Over"));
   SetCaption(Label3, tr("Enter player name"));
-  SetCaption(EngineNote, tr("The computer was an engine program in this game, so its result enters no high-score table."));
+  SetCaption(AssistedNote, KeptOutBecause());
   Button1->setText(tr("&OK"));
+}
+
+QString TForm3::KeptOutBecause() const {
+  if (game_.AgainstEngine())
+    return tr("The computer was an engine program in this game, so its result enters no high-score table.");
+  return tr("A move was taken back or a hint was shown in this game, so its result does not enter the high-score table.");
 }
 
 void TForm3::changeEvent(QEvent* event) {
@@ -85,9 +92,16 @@ void TForm3::ShowWinner(int frame, const QString& name, const QString& message) 
   Image1->setVisible(true);
   game_.Lists().ImageList1.Draw(picture_, 0, 0, frame);
   Image1->setPixmap(QPixmap::fromImage(WrapBitmap(picture_)));
-  Edit1->setEnabled(true);
+  // A helped winner's name would not be entered: the box stays disabled, as after a draw.
+  Edit1->setEnabled(!KeptOut());
   Edit1->setText(name);
   SetCaption(Label2, message);
+}
+
+void TForm3::AskForName(bool ask) {
+  Label3->setVisible(ask);
+  Edit1->setVisible(ask);
+  AssistedNote->setVisible(!ask);
 }
 
 void TForm3::ShowGameOver() {
@@ -95,10 +109,8 @@ void TForm3::ShowGameOver() {
   Label1->move((width() - Label1->width()) / 2, Label1->y());
 
   const engine::GameState& game = game_.Game();
-  const bool againstEngine = game_.AgainstEngine();
-  Label3->setVisible(!againstEngine);
-  Edit1->setVisible(!againstEngine);
-  EngineNote->setVisible(againstEngine);
+  SetCaption(AssistedNote, KeptOutBecause());
+  AskForName(!KeptOut() || game.GreenCount == game.BlueCount);
   if (game.GreenCount == game.BlueCount) {
     // A draw keeps the name box's last text.
     Image1->setVisible(false);
@@ -114,11 +126,6 @@ void TForm3::ShowGameOver() {
 }
 
 void TForm3::Button1Click() {
-  if (game_.AgainstEngine()) {
-    hide();
-    game_.SetMainEnabled(true);
-    return;
-  }
   if (Edit1->isEnabled() && Edit1->text().isEmpty()) {
     ShowMessage(tr("Enter your name !!!"));
     return;
@@ -127,6 +134,14 @@ void TForm3::Button1Click() {
   game_.RecordResult(Edit1->isEnabled() ? std::optional(Edit1->text().toStdString()) : std::nullopt);
   hide();
   highScore_.show();
+}
+
+// The name box takes the keys whenever it asks for a name, also when OK had them at the last
+// game's end; otherwise OK does.
+void TForm3::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (Edit1->isVisible() && Edit1->isEnabled()) Edit1->setFocus(Qt::OtherFocusReason);
+  else Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

@@ -39,6 +39,8 @@ TForm2::TForm2(GameCommands& game)
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab leaves the table for OK instead of walking its cells.
+  StringGrid1->setTabKeyNavigation(false);
   StringGrid1->setShowGrid(true);
   for (int row = 0; row < kRows; ++row)
     for (int col = 0; col < kColumns; ++col) {

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +60,15 @@ QString TForm6::Translated(const char* context, const char* text) const {
   if (!CzechChecked() || EnglishChecked()) return QString::fromUtf8(text);
   const QString czech = czech_.translate(context, text);
   return czech.isEmpty() ? QString::fromUtf8(text) : czech;
+}
+
+void TForm6::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  auto* focused = qobject_cast<QPushButton*>(focusWidget());
+  (focused ? focused : Button1)->click();
 }
 
 void TForm6::closeEvent(QCloseEvent* event) {

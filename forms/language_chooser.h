@@ -43,6 +43,8 @@ class TForm6 : public QWidget {
  protected:
   // The close box ends the program at once, without a question.
   void closeEvent(QCloseEvent* event) override;
+  // Return presses the button that has the focus, or else OK, as in a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::function<void()> showGame_;

@@ -2,14 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Kalmex Bubbles: start-up. All windows are created hidden; the language chooser comes up
-// first, and the game already runs behind it.
+// first, and the game already runs behind it. A saved game named on the command line opens
+// once the language is chosen.
+#include <QFileInfo>
+#include <cstdio>
+
 #include "forms/application.h"
+#include "forms/command_line.h"
 #include "forms/fonts.h"
 #include "forms/language_chooser.h"
 #include "forms/program_windows.h"
 
+namespace {
+int PrintAndEnd(const forms::CommandLine& line) {
+  std::fputs(line.message->toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
+  return line.exitCode;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  QCoreApplication::setApplicationVersion(QStringLiteral(KB_VERSION));
+  if (forms::AsksOnlyToPrint(argc, argv)) {
+    // Printed without a window system, so that it works in any terminal. A fault may come from
+    // a Qt option (-platform ...), which only the application object below takes out.
+    QCoreApplication printing(argc, argv);
+    const forms::CommandLine line = forms::ParseCommandLine(QCoreApplication::arguments());
+    if (line.message && line.exitCode == 0) return PrintAndEnd(line);
+  }
   forms::KbApplication app(argc, argv);
+  const forms::CommandLine line = forms::ParseCommandLine(QCoreApplication::arguments());
+  if (line.message) return PrintAndEnd(line);
+
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(forms::DialogFont());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon_256.png")));
@@ -17,6 +40,9 @@ int main(int argc, char** argv) {
   // name and icon for its windows by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalmexbubbles.KalmexBubbles"));
   forms::ProgramWindows windows;
+  // Named from where the program was started: the game makes its own folder current later.
+  if (!line.savedGame.isEmpty())
+    windows.OpenAfterLanguageChoice(QFileInfo(line.savedGame).absoluteFilePath().toStdString());
   windows.Form6().show();
   return QApplication::exec();
 }

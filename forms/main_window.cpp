@@ -5,6 +5,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -30,6 +31,7 @@
 #include "forms/control_placement.h"
 #include "forms/fonts.h"
 #include "forms/program_folder.h"
+#include "forms/settings.h"
 #include "forms/status_bar_widget.h"
 #include "forms/turn_indicator_window.h"
 #include "forms/language_chooser.h"
@@ -85,6 +87,7 @@ void TForm1::FormCreate() {
   gameLevel_ = strength_;
   computerPlays_ = true;
   game_.Plane = std::make_unique<engine::TPlayPlane>(game_, 7, 7);
+  StartHistory();
   // Both timers start together, so that every fifth game step and a pulse share one wake-up.
   pacer_.Start();
   Timer2.start();
@@ -103,10 +106,32 @@ void TForm1::BuildMenu() {
   Exit1 = File1->addAction(QString(), this, &TForm1::Exit1Click);
   Exit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
 
+  Move1 = menuBar()->addMenu(QString());
+  Undomove1 = Move1->addAction(QString(), this, &TForm1::Undomove1Click);
+  Undomove1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Redomove1 = Move1->addAction(QString(), this, &TForm1::Redomove1Click);
+  Redomove1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  Hint1 = Move1->addAction(QString(), this, &TForm1::Hint1Click);
+  Hint1->setShortcut(QKeySequence(Qt::Key_H));
+  HintTimer.setSingleShot(true);
+  HintTimer.setInterval(1500);
+  connect(&HintTimer, &QTimer::timeout, this, &TForm1::EndHint);
+
   Configuration1 = menuBar()->addMenu(QString());
   Largeplayerturn1 = Configuration1->addAction(QString());
   Largeplayerturn1->setCheckable(true);
-  connect(Largeplayerturn1, &QAction::toggled, this, [this](bool on) { peers_.SetIndicatorVisible(on); });
+  Showlastmove1 = Configuration1->addAction(QString());
+  Showlastmove1->setCheckable(true);
+  ReadSettings();
+  connect(Largeplayerturn1, &QAction::toggled, this, [this](bool on) {
+    peers_.SetIndicatorVisible(on);
+    WriteSetting(Setting::LargePlayerTurn, on);
+  });
+  connect(Showlastmove1, &QAction::toggled, this, [this](bool on) {
+    game_.display.showLastMove = on;
+    if (game_.Plane) game_.Plane->RedrawFrames();
+    WriteSetting(Setting::ShowLastMove, on);
+  });
   BuildStrengthMenu();
 
   Help1 = menuBar()->addMenu(QString());
@@ -114,7 +139,16 @@ void TForm1::BuildMenu() {
   Help1->addSeparator();
   About1 = Help1->addAction(QString(), this, &TForm1::About1Click);
   // Shortcuts work while the window is enabled, whether or not the menu is open.
-  for (QAction* action : {Newgame1, Highscore1, Exit1}) action->setShortcutContext(Qt::WindowShortcut);
+  for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1})
+    action->setShortcutContext(Qt::WindowShortcut);
+}
+
+// The options remembered from the last run; the indicator window itself comes up with the
+// main window.
+void TForm1::ReadSettings() {
+  Largeplayerturn1->setChecked(ReadSetting(Setting::LargePlayerTurn));
+  Showlastmove1->setChecked(ReadSetting(Setting::ShowLastMove));
+  game_.display.showLastMove = Showlastmove1->isChecked();
 }
 
 void TForm1::RetranslateUi() {
@@ -125,8 +159,13 @@ void TForm1::RetranslateUi() {
   Loadgame1->setText(tr("Load game"));
   Highscore1->setText(tr("High score"));
   Exit1->setText(tr("Exit"));
+  Move1->setTitle(tr("Move"));
+  Undomove1->setText(tr("Undo move"));
+  Redomove1->setText(tr("Redo move"));
+  Hint1->setText(tr("Hint"));
   Configuration1->setTitle(tr("Configuration"));
   Largeplayerturn1->setText(tr("Large player turn"));
+  Showlastmove1->setText(tr("Show last move"));
   Computerstrength1->setTitle(tr("Computer strength"));
   for (int i = 0; i < 4; ++i) StrengthItems[i]->setText(LevelCaption(engine::Level(i)));
   Help1->setTitle(tr("Help"));
@@ -162,11 +201,17 @@ void TForm1::BuildClient() {
 
 // The game loop.
 void TForm1::Timer1Timer() {
-  if (!pacer_.CatchingUp()) tickLog_.Mark(!game_.AllIdle);
+  if (!pacer_.CatchingUp())
+    tickLog_.Mark(!game_.AllIdle          ? TickLog::Found::Animation
+                  : computer_.Busy()      ? TickLog::Found::ComputerTurn
+                                          : TickLog::Found::Rest);
   if (!game_.Plane || computer_.Busy()) return;
+  const bool turnEnding = game_.TurnFinished;
   game_.Plane->Tick();
+  if (turnEnding && !game_.TurnFinished) RecordTurnEnd();
   Image2->ShowChanges(false);
   if (game_.AllIdle && game_.Plane->FPlayer() == engine::kGreen && computerPlays_) ComputerMove();
+  UpdateMoveMenu();
   pacer_.AfterStep();
 }
 
@@ -183,12 +228,52 @@ int TForm1::QuietSteps() const {
 void TForm1::Timer2Timer() { engine::StartRandomPulse(game_); }
 
 void TForm1::Image2MouseDown(int X, int Y) {
-  if (!game_.Plane || !game_.AllIdle || computer_.Busy()) return;
   // While a button is held the board keeps the mouse, so a second button pressed after the
   // pointer left it arrives here from outside the picture, where no cell of the board lies.
-  if (X < 0 || Y < 0 || X >= picture_.Width() || Y >= picture_.Height()) return;
-  const engine::Cell cell = engine::PixelToCell(X, Y);
+  const bool onPicture = X >= 0 && Y >= 0 && X < picture_.Width() && Y < picture_.Height();
+  cursor_.Pressed(onPicture ? std::optional(engine::PixelToCell(X, Y)) : std::nullopt);
+  ShowCursor();
+  if (onPicture) ClickCell(engine::PixelToCell(X, Y));
+}
+
+void TForm1::ClickCell(engine::Cell cell) {
+  EndHint();
+  if (!game_.Plane || !game_.AllIdle || computer_.Busy()) return;
   game_.Plane->Click(cell.X, cell.Y);
+  UpdateMoveMenu();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (!BoardKey(event->key())) QMainWindow::keyPressEvent(event);
+}
+
+bool TForm1::BoardKey(int key) {
+  if (!game_.Plane) return false;
+  EndHint();
+  const int columns = game_.Plane->FSizeX(), rows = game_.Plane->FSizeY();
+  switch (key) {
+    case Qt::Key_Left: cursor_.Step(-1, 0, columns, rows); break;
+    case Qt::Key_Right: cursor_.Step(1, 0, columns, rows); break;
+    case Qt::Key_Up: cursor_.Step(0, -1, columns, rows); break;
+    case Qt::Key_Down: cursor_.Step(0, 1, columns, rows); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A press before any arrow key only brings the cursor up, where it would act.
+      if (const auto cell = cursor_.Shown()) ClickCell(*cell);
+      cursor_.Show();
+      break;
+    default: return false;
+  }
+  ShowCursor();
+  return true;
+}
+
+void TForm1::ShowCursor() { Image2->SetCursor(cursor_.Shown()); }
+
+void TForm1::SetComputerPlays(bool on) {
+  computerPlays_ = on;
+  UpdateMoveMenu();
 }
 
 void TForm1::ComputerMove() {
@@ -245,6 +330,7 @@ void TForm1::ComputerChose(std::uint64_t ticket, const engine::ComputerChoice& c
   if (!game_.Plane || !computer_.Chosen(ticket, choice)) return;
   game_.Plane->Click(choice.From.X, choice.From.Y);
   RepaintBoard();
+  UpdateMoveMenu();
   // The selection stays on screen for a second; the game steps wait meanwhile.
   Timer3.start();
 }
@@ -262,6 +348,7 @@ void TForm1::Timer3Timer() {
     return;
   board.Click(choice->Target.X, choice->Target.Y);
   RepaintBoard();
+  UpdateMoveMenu();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -288,6 +375,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   closing_ = true;
   thinker_.Stop();
   engine_.reset();  // the engine program ends with the window
+  EndHint();
   pacer_.Stop();
   Timer2.stop();
   Timer3.stop();
@@ -303,6 +391,8 @@ void TForm1::showEvent(QShowEvent* event) {
   placed_ = true;  // centred on the screen when first shown
   adjustSize();
   CentreOnScreen(this);
+  // Remembered from the last run, the indicator comes up with the game.
+  if (Largeplayerturn1->isChecked()) peers_.SetIndicatorVisible(true);
 }
 
 void TForm1::Exit1Click() { close(); }
@@ -331,10 +421,14 @@ void TForm1::About1Click() {
 
 void TForm1::Largeplayerturn1Click() { Largeplayerturn1->toggle(); }
 
+void TForm1::Showlastmove1Click() { Showlastmove1->toggle(); }
+
 void TForm1::PlaceBoard(int width, int height) {
   const platform::Rect r = engine::BoardPanelRect(kClientWidth, kClientHeight, width, height);
   Panel1->setGeometry(r.left, r.top, width, height);
   Image2->setGeometry(0, 0, width, height);
+  cursor_.Fit((width - 1) / engine::kCellPitch, (height - 1) / engine::kCellPitch);
+  ShowCursor();
 }
 
 void TForm1::RepaintBoard() { Image2->ShowChanges(true); }
@@ -359,10 +453,12 @@ void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
   game_.GameOverPending = false;
   game_.Plane->Restart(columns, rows);
   engine::ShowTurn(game_, engine::kBlue);
+  StartHistory();
 }
 
 void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
   constexpr std::size_t kResultSlot = 10;  // the working slot of the score table
+  if (AgainstEngine()) return;  // no table is even written
   if (winnerName)
     engine::FillResult(ScoreTable()[kResultSlot], *winnerName, winner_, game_.BlueCount, game_.GreenCount,
                        game_.TotalCount);
@@ -372,6 +468,7 @@ void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
 engine::Level TForm1::ScoreLevel() const { return computerPlays_ ? gameLevel_ : engine::Level::Normal; }
 
 void TForm1::BeginGameRecord() {
+  EndHint();
   if (computer_.Current() == ComputerTurn::Stage::Choosing) {
     thinker_.Stop();
     if (engine_) engine_->Stop();

@@ -13,7 +13,9 @@
 #include "engine/animation.h"
 #include "engine/board_host.h"
 #include "engine/game_state.h"
+#include "engine/move_history.h"
 #include "engine/score_table.h"
+#include "forms/board_cursor.h"
 #include "forms/computer_turn.h"
 #include "forms/engine_thinker.h"
 #include "forms/game_commands.h"
@@ -58,7 +60,7 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   engine::GameState& Game() { return game_; }
   engine::TScoreTable& ScoreTable() { return scores_.Table(ScoreLevel()); }
   bool ComputerPlays() const { return computerPlays_; }
-  void SetComputerPlays(bool on) { computerPlays_ = on; }
+  void SetComputerPlays(bool on);
   // The computer is making its move: from its choice to its second click, pause included.
   bool ComputerBusy() const { return computer_.Busy(); }
   ComputerTurn& Computer() { return computer_; }
@@ -74,6 +76,16 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   void Loadgame1Click();
   void Highscore1Click();
   void Largeplayerturn1Click();
+  void Showlastmove1Click();
+  // Takes back the moves since the last position of a person to move, or makes them again.
+  // Each does nothing while the board animates, while the computer is making its move, or
+  // when there is nothing to take back or to make again.
+  void Undomove1Click();
+  // Asks the strongest level for the move of the player to move and frames it for 1.5 s.
+  void Hint1Click();
+  bool HintShown() const;
+  QTimer HintTimer;  // how long a hint stays, 1500 ms
+  void Redomove1Click();
   void Gamerules1Click();
   void About1Click();
   // Starts Green's move: the choice, the selection shown, then the pause (see ComputerTurn).
@@ -114,6 +126,8 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
 
   // Replaces the board with one loaded from a saved game (see the load command).
   void LoadGameFile(const std::string& path);
+  // The same, with a failure reported in a message box as the load command reports it.
+  void OpenGameFile(const std::string& path);
   void SaveGameFile(const std::string& path);
   // File dialogs go through these, so tests can answer them; an empty string is a cancel.
   std::function<std::string()> AskSaveFileName;
@@ -129,6 +143,7 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   engine::Level ScoreLevel() const override;
   const engine::ImageLists& Lists() const override { return lists_; }
   engine::Player Winner() const override { return winner_; }
+  bool Assisted() const override { return assisted_; }
   const platform::Bitmap& IndicatorPicture() const override { return indicator_; }
   void DrawIndicator() override;
   void StartNewGame(int columns, int rows, bool computerPlaysGreen) override;
@@ -149,8 +164,13 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   QAction* Loadgame1 = nullptr;
   QAction* Highscore1 = nullptr;
   QAction* Exit1 = nullptr;
+  QMenu* Move1 = nullptr;
+  QAction* Undomove1 = nullptr;
+  QAction* Redomove1 = nullptr;
+  QAction* Hint1 = nullptr;
   QMenu* Configuration1 = nullptr;
   QAction* Largeplayerturn1 = nullptr;
+  QAction* Showlastmove1 = nullptr;
   QMenu* Computerstrength1 = nullptr;
   QAction* StrengthItems[4] = {};  // Easy, Normal, Hard, Expert: exclusive, the one played checked
   QAction* EngineItem = nullptr;   // the engine of --engine, after the levels, exclusive with them
@@ -172,6 +192,8 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The arrow keys move the keyboard's cursor over the board; Space and Return press its cell.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FormCreate();
@@ -189,12 +211,29 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   // new game counts for the strength set now.
   void BeginGameRecord();
   void ShowSecondary(MainWindowPeers::Secondary which);
+  void ReadSettings();
+  // A press on a cell of the board, by the mouse or the keyboard.
+  void ClickCell(engine::Cell cell);
+  bool BoardKey(int key);
+  void ShowCursor();
+
+  // Taking moves back (undo_commands.cpp)
+  void StartHistory();   // a new or loaded game
+  void RecordTurnEnd();  // a turn has ended in the board's position
+  bool MayTakeBack() const;
+  void UpdateMoveMenu();
+  void GoTo(const std::optional<engine::KeptPosition>& kept);
+  void EndHint();  // a click, a key, a new or loaded game, a move taken back: the hint goes
+  MoveThinker hintThinker_;
 
   const TForm6& chooser_;
   MainWindowPeers& peers_;
   engine::GameState game_;
   engine::Player winner_ = engine::kBlue;
   bool computerPlays_ = false;  // Green is played by the computer
+  engine::MoveHistory history_;
+  bool assisted_ = false;       // a move was taken back in this game: its result is not entered
+  BoardCursor cursor_;
   engine::ImageLists lists_;
   platform::Bitmap picture_;    // the board picture
   platform::Bitmap indicator_;  // the turn indicator's picture

@@ -4,8 +4,14 @@
 #include "forms/move_thinker.h"
 
 #include <QMetaObject>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace forms {
+
+namespace {
+constexpr int kWorkerNiceness = 10;
+}  // namespace
 
 MoveThinker::~MoveThinker() { Stop(); }
 
@@ -17,6 +23,9 @@ void MoveThinker::Think(engine::Level level, const engine::Position& position, e
   const std::uint64_t question = ++question_;
   // The worker owns copies of everything it reads; it shares only the stop flag.
   worker_ = std::thread([this, level, position, limits, rng, question]() mutable {
+    // Below the window's thread, so that on a busy machine the game steps keep their beat and
+    // the search takes what is left.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
     std::optional<engine::Decision> decision = engine::ChooseMove(level, position, limits, stop_, rng);
     // Queued to this object: Qt drops the call if the object is gone by then.
     QMetaObject::invokeMethod(this, [this, question, decision] { Deliver(question, decision); }, Qt::QueuedConnection);

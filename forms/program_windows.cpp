@@ -3,6 +3,8 @@
 
 #include "forms/program_windows.h"
 
+#include <utility>
+
 #include "forms/about_box.h"
 #include "forms/game_over_window.h"
 #include "forms/high_score_window.h"
@@ -15,7 +17,7 @@ namespace forms {
 
 ProgramWindows::ProgramWindows() {
   // The chooser comes before the main window, which it opens or closes once the user answers.
-  form6_ = std::make_unique<TForm6>([this] { form1_->show(); }, [this] { form1_->close(); });
+  form6_ = std::make_unique<TForm6>([this] { ShowGame(); }, [this] { form1_->close(); });
   form1_ = std::make_unique<TForm1>(*form6_, *this);
   aboutBox_ = std::make_unique<TAboutBox>(*form1_);
   okBottomDlg_ = std::make_unique<TOKBottomDlg>(*form1_);
@@ -23,6 +25,13 @@ ProgramWindows::ProgramWindows() {
   form3_ = std::make_unique<TForm3>(*form1_, *form2_);
   form4_ = std::make_unique<TForm4>(*form1_);
   form5_ = std::make_unique<TForm5>(*form1_, *form6_);
+}
+
+void ProgramWindows::ShowGame() {
+  form1_->show();
+  if (startGame_.empty()) return;
+  // Its messages come up over the game; a file that fails leaves the start-up board.
+  form1_->OpenGameFile(std::exchange(startGame_, {}));
 }
 
 // The members go in reverse order of their declaration, which is the order of creation.

@@ -8,6 +8,7 @@
 // handed what it needs when it is built. What the main window asks of the windows created
 // after it goes through this object, which does nothing for a window not yet built.
 #include <memory>
+#include <string>
 
 #include "forms/main_window.h"
 
@@ -37,12 +38,18 @@ class ProgramWindows : public MainWindowPeers {
   TForm4& Form4() { return *form4_; }              // turn indicator
   TForm5& Form5() { return *form5_; }              // rules window
 
+  // A saved game to open, as Load game opens it, when the chooser first shows the game.
+  void OpenAfterLanguageChoice(std::string path) { startGame_ = std::move(path); }
+
   // MainWindowPeers
   void ShowSecondary(Secondary which) override;
   void SetIndicatorVisible(bool visible) override;
   void RepaintIndicator() override;
 
  private:
+  void ShowGame();
+
+  std::string startGame_;
   std::unique_ptr<TForm6> form6_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TAboutBox> aboutBox_;

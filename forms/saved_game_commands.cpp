@@ -8,6 +8,7 @@
 
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
+#include "forms/application.h"
 #include "forms/main_window.h"
 #include "forms/program_folder.h"
 
@@ -41,6 +42,10 @@ void TForm1::Loadgame1Click() {
   LoadGameFile(name);
 }
 
+void TForm1::OpenGameFile(const std::string& path) {
+  Guarded([&] { LoadGameFile(path); });
+}
+
 void TForm1::SaveGameFile(const std::string& path) {
   if (!game_.Plane) return;
   engine::WriteSavedGame(path, engine::FromBoard(*game_.Plane, game_.RoundNo));
@@ -51,6 +56,7 @@ void TForm1::LoadGameFile(const std::string& path) {
   if (const auto* saved = std::get_if<engine::SavedGame>(&result)) {
     BeginGameRecord();
     engine::ApplySavedGame(game_, *saved);
+    StartHistory();
     return;
   }
   // In English whatever the language: the file is refused and the game goes on untouched.

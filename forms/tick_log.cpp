@@ -18,7 +18,7 @@ TickLog::~TickLog() {
   std::ofstream out(path_);
   for (const Entry& e : marks_)
     out << std::chrono::duration_cast<std::chrono::microseconds>(e.time.time_since_epoch()).count() << ' '
-        << (e.animating ? 1 : 0) << '\n';
+        << static_cast<int>(e.found) << '\n';
 }
 
 }  // namespace forms

@@ -5,8 +5,9 @@
 // An optional record of when each game timer event arrived (wall-clock time), for measuring how steady the
 // game loop runs. It is on only when the environment variable KB_TICK_LOG names a file; the
 // times are kept in memory and written there when the log is destroyed, one line per event:
-// the time in microseconds, and 1 when the board was animating as the event arrived (the
-// interval that ended there fell into an animation), else 0.
+// the time in microseconds, and what the event found: 1 when the board was animating (the
+// interval that ended there fell into an animation), 2 when the computer was thinking or
+// pausing over a board at rest, else 0.
 // Recording costs the loop next to nothing.
 #include <chrono>
 #include <string>
@@ -21,15 +22,16 @@ class TickLog {
   TickLog(const TickLog&) = delete;
   TickLog& operator=(const TickLog&) = delete;
 
-  void Mark(bool animating) {
-    if (!path_.empty()) marks_.push_back({std::chrono::system_clock::now(), animating});
+  enum class Found : unsigned char { Rest = 0, Animation = 1, ComputerTurn = 2 };
+  void Mark(Found found) {
+    if (!path_.empty()) marks_.push_back({std::chrono::system_clock::now(), found});
   }
 
  private:
   std::string path_;
   struct Entry {
     std::chrono::system_clock::time_point time;
-    bool animating;
+    Found found;
   };
   std::vector<Entry> marks_;
 };

@@ -32,6 +32,9 @@ constexpr TColor clBlueClone = 16759620;   // $FFBB44 light blue
 constexpr TColor clBlueJump = 12285696;    // $BB7700 dark blue
 constexpr TColor clGreenClone = 4521915;   // $44FFBB light green
 constexpr TColor clGreenJump = 47991;      // $00BB77 dark green
+// The frame around the two cells of the last move, when it is shown: a colour no bubble,
+// hatch or frame of the board uses.
+constexpr TColor clLastMove = RgbColor(255, 160, 0);  // orange
 // Colours of the caption bar that tell whose turn it is.
 constexpr TColor clBlueToMove = 13417386;  // $CCBBAA greyish blue
 constexpr TColor clGreenToMove = 11193531; // $AACCBB greyish green

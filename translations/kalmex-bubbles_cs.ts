@@ -168,6 +168,26 @@
         <translation>Sila pocitace</translation>
     </message>
     <message>
+        <source>Move</source>
+        <translation>Tah</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Vratit tah</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <translation>Zopakovat tah</translation>
+    </message>
+    <message>
+        <source>Show last move</source>
+        <translation>Ukazat posledni tah</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Napoveda</translation>
+    </message>
+    <message>
         <source>The engine &quot;%1&quot; has failed, so the computer plays at Normal strength.</source>
         <translation>Engine &quot;%1&quot; selhal, a tak pocitac hraje s Normalni silou.</translation>
     </message>
@@ -258,8 +278,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A move was taken back or a hint was shown in this game, so its result does not enter the high-score table.</source>
+        <translation>V teto hre byl vracen tah nebo ukazana napoveda, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
+    </message>
+    <message>
         <source>The computer was an engine program in this game, so its result enters no high-score table.</source>
-        <translation>Za pocitac v teto hre hral engine, a tak se jeji vysledek do tabulky High score nezapisuje.</translation>
+        <translation>Za pocitac v teto hre hral engine, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
     </message>
 </context>
 <context>

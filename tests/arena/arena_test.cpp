@@ -13,6 +13,7 @@
 #include "arena/elo.h"
 #include "arena/match.h"
 #include "arena/options.h"
+#include "engine/evaluation.h"
 
 namespace {
 
@@ -101,13 +102,31 @@ TEST(Arena, TheResultLineGivesTheScoreAndTheEloWithItsInterval) {
   EXPECT_NEAR(e.score, 2.5 / 3, 1e-12);
 }
 
-TEST(Arena, OpeningsFollowFromTheSeedAndTheirNumberAlone) {
+TEST(Arena, ThinkTimesGiveTheMeanAndTheShareOfMovesWithinATime) {
+  arena::ThinkTimes t;
+  EXPECT_EQ(t.MaxMs(), 0.0);
+  for (int ms = 100; ms >= 1; --ms) t.Add(ms, ms / 2.0);
+  arena::ThinkTimes more;
+  more.Add(1000, 3);
+  t.Merge(more);
+  EXPECT_EQ(t.Moves(), 101);
+  EXPECT_NEAR(t.MeanMs(), (5050 + 1000) / 101.0, 1e-9);
+  EXPECT_EQ(t.PercentileMs(0.5), 51);
+  EXPECT_EQ(t.PercentileMs(0.99), 100);
+  EXPECT_EQ(t.MaxMs(), 1000);
+  EXPECT_EQ(t.MaxCpuMs(), 50);
+}
+
+TEST(Arena, OpeningsAreEvenAndFollowFromTheSeedAndTheirNumberAlone) {
   EXPECT_EQ(arena::Opening(7, 7, 1, 3), arena::Opening(7, 7, 1, 3));
   int differ = 0;
   for (int i = 0; i < 20; ++i) {
     const engine::Position p = arena::Opening(7, 7, 1, i);
     EXPECT_EQ(p.ToMove(), engine::kBlue);  // four moves made
     EXPECT_FALSE(p == engine::Position::Start(7, 7));
+    // Even, and quiet: no bubble can be turned at once.
+    EXPECT_EQ(p.Count(engine::kBlue), p.Count(engine::kGreen));
+    EXPECT_LE(engine::BestGain(p), 1);
     if (!(p == arena::Opening(7, 7, 2, i))) ++differ;
   }
   EXPECT_GT(differ, 15);
@@ -119,8 +138,8 @@ TEST(Arena, AMatchPlaysEveryGameAndBooksItForBothSides) {
   std::ostringstream progress;
   const arena::MatchResult r = arena::RunMatch(std::get<arena::MatchSettings>(parsed), progress);
   EXPECT_EQ(r.wins + r.draws + r.losses, 8);
-  EXPECT_GT(r.a.moves, 0);
-  EXPECT_GT(r.b.moves, 0);
+  EXPECT_GT(r.a.Moves(), 0);
+  EXPECT_GT(r.b.Moves(), 0);
   // One progress line per game, each opening with A once as Blue and once as Green.
   for (int opening = 0; opening < 4; ++opening)
     for (const char* colour : {"Blue", "Green"})

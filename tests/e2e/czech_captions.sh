@@ -18,9 +18,9 @@ wait_blue_turn || e2e_fail "the game ended at once"
 
 # The menu titles and the status bar's captions, against a drawing of the expected texts.
 "$render" "$work/menu-cz.png" "$work/status-cz.png" \
-  "Soubor,Konfigurace,Pomoc" "Modry,Zeleny,Celkem,Kolo,Velkost hraci plochy" || e2e_fail "cannot draw the captions"
+  "Soubor,Tah,Konfigurace,Pomoc" "Modry,Zeleny,Celkem,Kolo,Velkost hraci plochy" || e2e_fail "cannot draw the captions"
 "$render" "$work/menu-en.png" "$work/status-en.png" \
-  "File,Configuration,Help" "Blue,Green,Total,Round,Plane size" || e2e_fail "cannot draw the captions"
+  "File,Move,Configuration,Help" "Blue,Green,Total,Round,Plane size" || e2e_fail "cannot draw the captions"
 "$reader" same "$work/menu-cz.png" "$work/menu-en.png" >/dev/null && e2e_fail "the menu bar draws alike in both languages"
 "$reader" same "$work/status-cz.png" "$work/status-en.png" >/dev/null && e2e_fail "the status bar draws alike in both languages"
 shot "$main" "$work/main.png"
@@ -48,14 +48,14 @@ expect_window() {
 focus "$main"
 xdotool key F2
 expect_window 'Vytvor novou hru' Escape
-open_menu_item 1 0  # Konfigurace > Velky ukazatel hrace: the turn indicator
+open_menu_item 2 0  # Konfigurace > Velky ukazatel hrace: the turn indicator
 indicator=$(wait_window '^Na tahu je$')
 echo "shown: Na tahu je"
-open_menu_item 1 0  # the same item again hides it
+open_menu_item 2 0  # the same item again hides it
 wait_hidden '^Na tahu je$'
-open_menu_item 2 0  # Pomoc > Pravidla hry
+open_menu_item 3 0  # Pomoc > Pravidla hry
 expect_window 'Pravidla hry' 182,357
-open_menu_item 2 1  # Pomoc > O hre ...
+open_menu_item 3 1  # Pomoc > O hre ...
 expect_window 'O hre \.\.\.' 148,197
 
 # Alt+X asks in Czech; OK ends the program.

@@ -7,17 +7,23 @@
 #
 # Without a window manager the windows have no frames and nobody moves the keyboard focus:
 # positions come from xdotool, and a window is given the focus (as a window manager would when
-# it comes up or is clicked) before keys are typed into it. Every wait polls for its condition
-# and gives up after a bounded time.
+# it comes up or is clicked) before keys are typed into it. With KB_E2E_WINDOW_MANAGER=openbox
+# the test starts openbox first, and the windows get what a desktop gives them: frames with
+# title bars, a place chosen by the window manager, and the focus it hands to windows that
+# come up or are activated. Positions are always taken inside a window, so the scripts work
+# either way. Every wait polls for its condition and gives up after a bounded time.
 
-# e2e_start <game executable> <screen_reader>
-# Starts Xvfb and a copy of the game, with the rules texts of the build folder beside it.
+# e2e_start <game executable> <screen_reader> [arguments of the game...]
+# Starts Xvfb (and the window manager, if one is asked for) and a copy of the game, with the
+# rules texts of the build folder beside it.
 e2e_start() {
   game="$1"
   reader="$2"
+  shift 2
   work="$(mktemp -d)"
   game_pid=""
   xvfb_pid=""
+  wm_pid=""
   trap e2e_cleanup EXIT
 
   # Xvfb picks a free display itself and writes its number once it accepts connections.
@@ -29,17 +35,33 @@ e2e_start() {
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # The game's remembered options go here, never into the user's configuration.
+  export XDG_CONFIG_HOME="$work/config"
+  case "${KB_E2E_WINDOW_MANAGER:-}" in
+    "") ;;
+    openbox) start_openbox ;;
+    *) e2e_fail "unknown window manager '$KB_E2E_WINDOW_MANAGER'" ;;
+  esac
 
   # A copy of the program in a folder of its own, so its score file and saved games stay there.
   mkdir "$work/game"
   cp "$game" "$work/game/kalmex-bubbles"
   cp "$(dirname "$game")"/rules_en.txt "$(dirname "$game")"/rules_cz.txt "$work/game/"
-  (cd "$work/game" && exec ./kalmex-bubbles >"$work/game.log" 2>&1) &
+  (cd "$work/game" && exec ./kalmex-bubbles "$@" >"$work/game.log" 2>&1) &
   game_pid=$!
+}
+
+# Starts openbox with its default configuration and waits until it manages the screen.
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 15 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+    || { cat "$work/openbox.log"; e2e_fail "openbox did not start"; }
 }
 
 e2e_cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -104,7 +126,11 @@ wait_hidden() {
   done
 }
 
-focus() { xdotool windowfocus --sync "$1"; }
+# Gives a window the keyboard focus: directly on a bare server, through the window manager
+# (which raises it too) when one runs.
+focus() {
+  if [ -n "$wm_pid" ]; then xdotool windowactivate --sync "$1"; else xdotool windowfocus --sync "$1"; fi
+}
 
 # click <window> <x> <y>: a left click at a point of the window, then the pointer moves to the
 # screen's far corner, where it makes no button or menu title look hovered.

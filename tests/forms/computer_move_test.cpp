@@ -22,6 +22,12 @@ class ComputerMoveTest : public WindowsTest {
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
     ASSERT_EQ(Form1->Game().Plane->FPlayer(), engine::kGreen);
   }
+  // Steps the game loop until the clone has grown, the turn has passed and the computer has
+  // chosen: its pause has begun.
+  void UntilThePause() {
+    for (int i = 0; i < 40 && !Form1->ComputerBusy(); ++i) Form1->Timer1Timer();
+    ASSERT_EQ(Form1->Computer().Current(), forms::ComputerTurn::Stage::Pausing);
+  }
   // Runs the game loop until the computer's move is over: its pause is a second of events.
   void RunUntilBlueToMove() {
     QElapsedTimer clock;
@@ -39,6 +45,7 @@ class ComputerMoveTest : public WindowsTest {
 
 TEST_F(ComputerMoveTest, TheSelectionStaysForASecondWhileTheBoardStandsStill) {
   BlueMoves();
+  ASSERT_NO_FATAL_FAILURE(UntilThePause());
   bool checked = false;
   QTimer::singleShot(300, [&] {
     checked = true;
@@ -74,6 +81,7 @@ TEST_F(ComputerMoveTest, TheSelectionStaysForASecondWhileTheBoardStandsStill) {
 TEST_F(ComputerMoveTest, ClosingTheWindowDuringThePauseAbandonsTheMove) {
   Form1->show();
   BlueMoves();
+  ASSERT_NO_FATAL_FAILURE(UntilThePause());
   exitAnswer = true;
   QTimer::singleShot(200, [] { Form1->close(); });
   QElapsedTimer clock;
@@ -90,6 +98,7 @@ TEST_F(ComputerMoveTest, ClosingTheWindowDuringThePauseAbandonsTheMove) {
 
 TEST_F(ComputerMoveTest, ANewGameDuringThePauseAbandonsTheComputersMove) {
   BlueMoves();
+  ASSERT_NO_FATAL_FAILURE(UntilThePause());
   engine::TPlayPlane* board = Form1->Game().Plane.get();
   // A new 19 × 12 game, with Blue bubbles (that can move) wherever the computer could have
   // aimed on the old 7 × 7 board.

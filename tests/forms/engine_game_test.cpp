@@ -162,34 +162,35 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
   const QByteArray normalBefore = read(Form1->ScoreFilePath());
+  Form1->SetStrength(Level::Expert);  // the level before, whose table stays unmade
   UseEngine(Misbehaving("--mode good"));
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
   ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
   EXPECT_TRUE(Form1->AgainstEngine());
+  EXPECT_FALSE(Form1->Assisted());
 
   engine::GameState& game = Form1->Game();
   game.BlueCount = 30, game.GreenCount = 19, game.TotalCount = 49;
   Form1->ShowGameOver();
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_FALSE(Form3->Edit1->isVisible());
-  EXPECT_TRUE(Form3->EngineNote->isVisible());
-  EXPECT_EQ(Form3->EngineNote->text(),
+  EXPECT_TRUE(Form3->AssistedNote->isVisible());
+  EXPECT_EQ(Form3->AssistedNote->text(),
             "The computer was an engine program in this game, so its result enters no high-score table.");
   Form3->Button1Click();
   EXPECT_FALSE(Form3->isVisible());
-  EXPECT_FALSE(Form2->isVisible());
-  EXPECT_TRUE(Form1->isEnabled());
   EXPECT_EQ(read(Form1->ScoreFilePath()), normalBefore);
   for (const Level level : {Level::Easy, Level::Hard, Level::Expert})
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Form1->ScoreFilePath(level))));
 
   // A new game against a level counts again, and asks for the name again.
+  Form2->hide();
   Form1->SetStrength(Level::Normal);
   Form1->StartNewGame(7, 7, true);
   EXPECT_FALSE(Form1->AgainstEngine());
   Form1->ShowGameOver();
   EXPECT_TRUE(Form3->Edit1->isVisible());
-  EXPECT_FALSE(Form3->EngineNote->isVisible());
+  EXPECT_FALSE(Form3->AssistedNote->isVisible());
 }
 
 }  // namespace

@@ -39,26 +39,31 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts) {
   struct Item {
     QAction* action;
     const char* caption;
-    QKeySequence shortcut;
+    QList<QKeySequence> shortcuts;
   };
   const Item items[] = {
-      {Form1->Newgame1, "New game", QKeySequence(Qt::Key_F2)},
+      {Form1->Newgame1, "New game", {QKeySequence(Qt::Key_F2)}},
       {Form1->Savegame1, "Save game", {}},
       {Form1->Loadgame1, "Load game", {}},
-      {Form1->Highscore1, "High score", QKeySequence(Qt::CTRL | Qt::Key_H)},
-      {Form1->Exit1, "Exit", QKeySequence(Qt::ALT | Qt::Key_X)},
+      {Form1->Highscore1, "High score", {QKeySequence(Qt::CTRL | Qt::Key_H)}},
+      {Form1->Exit1, "Exit", {QKeySequence(Qt::ALT | Qt::Key_X)}},
+      {Form1->Undomove1, "Undo move", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+      {Form1->Redomove1, "Redo move", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
       {Form1->Largeplayerturn1, "Large player turn", {}},
+      {Form1->Showlastmove1, "Show last move", {}},
       {Form1->Gamerules1, "Game rules", {}},
       {Form1->About1, "About", {}},
   };
   for (const Item& item : items) {
     EXPECT_EQ(item.action->text(), item.caption);
-    EXPECT_EQ(item.action->shortcut(), item.shortcut) << item.caption;
+    EXPECT_EQ(item.action->shortcuts(), item.shortcuts) << item.caption;
   }
-  EXPECT_EQ(Form1->File1->title(), "File");
-  EXPECT_EQ(Form1->Configuration1->title(), "Configuration");
-  EXPECT_EQ(Form1->Help1->title(), "Help");
+  // The menus in their order on the bar.
+  QStringList titles;
+  for (const QAction* menu : Form1->menuBar()->actions()) titles << menu->text();
+  EXPECT_EQ(titles, QStringList({"File", "Move", "Configuration", "Help"}));
   EXPECT_FALSE(Form1->Largeplayerturn1->isChecked());
+  EXPECT_FALSE(Form1->Showlastmove1->isChecked());
 }
 
 TEST_F(MainWindowTest, APressWithAnyButtonReachesTheBoardAsACell) {

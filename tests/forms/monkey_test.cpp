@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A monkey through the real windows, offscreen: thousands of random steps of menu commands,
-// dialog answers, key presses, board presses, timer ticks, saves and loads (good files, bad
+// A monkey through the real windows, offscreen: thousands of random steps of menu commands
+// (undo and redo among them), dialog answers, key presses (the keyboard's cursor and its
+// presses among them), board presses, timer ticks, saves and loads (good files, bad
 // files, vanished files, folders, disk failures). After every step: no exception has reached
 // Qt's event loop unreported, nothing but the expected file messages was reported, the board
 // holds together, and a disabled main window always has a window up that enables it again.
@@ -115,21 +116,23 @@ class MonkeyTest : public WindowsTest {
   }
 
   void PressKey() {
-    const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_H, Qt::Key_X, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space,
-                            Qt::Key_Tab, Qt::Key_A, Qt::Key_Up, Qt::Key_Down};
+    const Qt::Key keys[] = {Qt::Key_F2,  Qt::Key_H, Qt::Key_X,  Qt::Key_Escape, Qt::Key_Return,
+                            Qt::Key_Space, Qt::Key_Tab, Qt::Key_A, Qt::Key_Up, Qt::Key_Down,
+                            Qt::Key_Left, Qt::Key_Right, Qt::Key_Z, Qt::Key_Y};
     const Qt::KeyboardModifier mods[] = {Qt::NoModifier, Qt::ControlModifier, Qt::AltModifier};
     QWidget* targets[] = {Form1, OKBottomDlg, Form2, Form3, Form5, AboutBox};
     QWidget* target = targets[Pick(6)];
     if (!target->isVisible()) target = Form1;
-    QTest::keyClick(target, keys[Pick(10)], mods[Pick(3)]);
+    QTest::keyClick(target, keys[Pick(14)], mods[Pick(3)]);
   }
 
   // A menu command, as far as the user can reach the menu: only while the window is enabled.
   void MenuCommand() {
     if (!Form1->isEnabled()) return;
-    QAction* actions[] = {Form1->Newgame1, Form1->Savegame1,  Form1->Loadgame1, Form1->Highscore1,
-                          Form1->Exit1,    Form1->Largeplayerturn1, Form1->Gamerules1, Form1->About1};
-    QAction* action = actions[Pick(8)];
+    QAction* actions[] = {Form1->Newgame1,   Form1->Savegame1,        Form1->Loadgame1, Form1->Highscore1,
+                          Form1->Exit1,      Form1->Largeplayerturn1, Form1->Gamerules1, Form1->About1,
+                          Form1->Undomove1,  Form1->Redomove1,        Form1->Showlastmove1};
+    QAction* action = actions[Pick(11)];
     if (action == Form1->Savegame1) {
       const std::string names[] = {File("game.kbsf"), File("game.kbsf"), File("folder.kbsf"),
                                    File("no such folder/game.kbsf"), std::string()};
@@ -238,6 +241,10 @@ class MonkeyTest : public WindowsTest {
     ASSERT_TRUE(testing_display::SelectionConsistent(board));
     // The computer is only ever busy in its pause, whose timer will end it.
     ASSERT_TRUE(!Form1->ComputerBusy() || Form1->Timer3.isActive());
+    // Moves are taken back or made again only on a board at rest with nothing under way.
+    if (Form1->Undomove1->isEnabled() || Form1->Redomove1->isEnabled()) {
+      ASSERT_TRUE(Form1->Game().AllIdle && !Form1->Game().TurnFinished && !Form1->ComputerBusy());
+    }
     ASSERT_FALSE(Form1->Timer1.isActive()) << "the game timer stopped by hand was woken";
   }
 
@@ -247,14 +254,17 @@ class MonkeyTest : public WindowsTest {
     for (int step = 0; step < steps; ++step) {
       const engine::Player mover = Form1->Game().Plane->FPlayer();
       const bool over = Form3->isVisible();
+      const bool assisted = Form1->Assisted();
       Step();
       ASSERT_NO_FATAL_FAILURE(CheckStep(step));
       if (Form1->Game().Plane->FPlayer() != mover) ++moves;
       if (!over && Form3->isVisible()) ++gameOvers;
+      if (!assisted && Form1->Assisted()) ++takenBack;
     }
   }
   int moves = 0;      // steps after which the other player was to move
   int gameOvers = 0;  // steps that brought up the game-over window
+  int takenBack = 0;  // steps that took the first move of a game back
 
   std::mt19937 rng;
   std::string saveName, openName;
@@ -271,6 +281,7 @@ TEST_F(MonkeyTest, ThousandsOfRandomStepsLeaveTheProgramWhole) {
   // The steps reached what they were meant to reach.
   EXPECT_GT(moves, 0);
   EXPECT_GT(gameOvers, 0);
+  EXPECT_GT(takenBack, 0);
   EXPECT_GT(savesWritten, 0);
   EXPECT_GT(refusals, 0);
   EXPECT_FALSE(reported.isEmpty());

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   QTemporaryDir dataFolders;
   qputenv("XDG_DATA_HOME", dataFolders.filePath("user").toLocal8Bit());
   qputenv("XDG_DATA_DIRS", dataFolders.filePath("system").toLocal8Bit());
+  // The remembered options go there too, never into the user's own configuration.
+  qputenv("XDG_CONFIG_HOME", dataFolders.filePath("config").toLocal8Bit());
   ::testing::InitGoogleTest(&argc, argv);
   forms::KbApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

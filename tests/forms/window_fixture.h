@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "forms/program_folder.h"
 #include "forms/program_windows.h"
 #include "forms/rules_window.h"
+#include "forms/settings.h"
 #include "forms/turn_indicator_window.h"
 
 namespace test_windows {
@@ -57,11 +57,9 @@ class WindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(settingsFolder.isValid());
     forms::SetProgramFolder(folder.path());
-    // Every test starts with nothing remembered, and never touches the user's settings.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     forms::SetExceptionReporter([this](const QString& message) { reported.append(message); });
+    forms::ForgetSettings();  // every test starts as on a first run
     StartProgram();
   }
   void TearDown() override {
@@ -89,7 +87,6 @@ class WindowsTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  QTemporaryDir settingsFolder;
   QStringList reported;
   QStringList exitQuestions;
   bool exitAnswer = false;

@@ -4,10 +4,13 @@
 
 # Installs the build into a scratch DESTDIR and builds the Debian package, then checks both:
 # the exact file list, the icons' sizes, the desktop entry and the AppStream data (validated by
-# desktop-file-validate and appstreamcli), the package's fields, Debian's own check (lintian,
-# which must report no error and no warning), and that the packaged program starts from the
-# desktop entry's command and keeps its score table in the user's data folder, writing nothing
-# into its own folders. An install into another prefix puts the program in bin/.
+# desktop-file-validate and appstreamcli), the saved-game type (its definition taken by
+# update-mime-database without a complaint, and a saved game recognised as that type by name
+# and by content once it is installed), the package's fields, Debian's own check (lintian,
+# which must report no error and no warning), that the packaged program prints its help and
+# version without a window system, and that it starts from the desktop entry's command and
+# keeps its score table in the user's data folder, writing nothing into its own folders. An
+# install into another prefix puts the program in bin/.
 # Usage: install_test.sh <cmake> <cpack> <build dir>
 set -euo pipefail
 cmake="$1"; cpack="$2"; build="$3"
@@ -25,6 +28,7 @@ files_under() {
     echo "$prefix/$program_dir/kalmex-bubbles"
     echo "$prefix/share/applications/$app_id.desktop"
     echo "$prefix/share/metainfo/$app_id.metainfo.xml"
+    echo "$prefix/share/mime/packages/$app_id.xml"
     for n in 16 32 48 64 128 256; do echo "$prefix/share/icons/hicolor/${n}x${n}/apps/kalmex-bubbles.png"; done
     echo "$prefix/share/kalmex-bubbles/rules_cz.txt"
     echo "$prefix/share/kalmex-bubbles/rules_en.txt"
@@ -56,12 +60,36 @@ done
 
 entry="$work/root/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejected the entry"
-for line in 'Type=Application' 'Name=Kalmex Bubbles' 'Exec=kalmex-bubbles' 'Icon=kalmex-bubbles' \
-            'Categories=Game;BoardGame;' 'Terminal=false'; do
+saved_type=application/x-kalmex-bubbles-saved-game
+for line in 'Type=Application' 'Name=Kalmex Bubbles' 'Exec=kalmex-bubbles %f' 'Icon=kalmex-bubbles' \
+            'Categories=Game;BoardGame;' 'Terminal=false' "MimeType=$saved_type;"; do
   grep -qxF "$line" "$entry" || fail "the desktop entry lacks '$line'"
 done
 grep -q '^Comment=.' "$entry" || fail "the desktop entry has no comment"
 cmp -s "$entry" "$source_dir/packaging/$app_id.desktop" || fail "the installed entry differs from the source"
+
+# ---- the saved-game type, installed into a MIME database of its own ----
+mime_prefix="$work/mime"
+mkdir -p "$mime_prefix/share/mime/packages" "$work/no-user-data"
+cp "$work/root/usr/share/mime/packages/$app_id.xml" "$mime_prefix/share/mime/packages/"
+# With the folder among the data folders, update-mime-database prints nothing unless the
+# definition is at fault.
+XDG_DATA_DIRS="$mime_prefix/share:/usr/share" update-mime-database "$mime_prefix/share/mime" >"$work/mime.log" 2>&1 \
+  || { cat "$work/mime.log"; fail "update-mime-database rejected the saved-game type"; }
+[ -s "$work/mime.log" ] && { cat "$work/mime.log"; fail "update-mime-database complained about the saved-game type"; }
+grep -q "^$saved_type\$" "$mime_prefix/share/mime/types" || fail "the database does not list $saved_type"
+content_type() {
+  XDG_DATA_DIRS="$mime_prefix/share:/usr/share" XDG_DATA_HOME="$work/no-user-data" \
+    gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+}
+saved="$source_dir/fuzz/corpus/saved_game/new_7x7"
+cp "$saved" "$work/middle game.kbsf"   # by its name
+cp "$saved" "$work/no-extension"       # by the header text it begins with
+printf 'Kalmex Bubbles\n' >"$work/not-a-game"
+for file in "middle game.kbsf" no-extension; do
+  [ "$(content_type "$work/$file")" = "$saved_type" ] || fail "'$file' is $(content_type "$work/$file"), not $saved_type"
+done
+[ "$(content_type "$work/not-a-game")" != "$saved_type" ] || fail "a text file was taken for a saved game"
 
 # ---- AppStream data: valid with no error and no warning (infos are advice) ----
 metainfo="$work/root/usr/share/metainfo/$app_id.metainfo.xml"
@@ -116,7 +144,13 @@ dpkg-deb -x "$deb" "$work/unpacked"
 (cd "$work/unpacked" && find . -printf '%P\n' | sort) >"$work/unpacked.before"
 home="$work/home"
 mkdir -p "$home"
-command=$(sed -n 's/^Exec=//p' "$work/unpacked/usr/share/applications/$app_id.desktop")
+# The help and the version need no window system.
+program="$work/unpacked/usr/games/kalmex-bubbles"
+[ "$(env -i "$program" --version)" = "kalmex-bubbles 1.01" ] || fail "--version printed '$(env -i "$program" --version 2>&1)'"
+env -i "$program" --help >"$work/help.txt" 2>&1 || { cat "$work/help.txt"; fail "--help failed"; }
+grep -q '\[FILE\]' "$work/help.txt" || { cat "$work/help.txt"; fail "--help does not mention FILE"; }
+# Started from the menu, the entry's %f is left out (there is no file to open).
+command=$(sed -n 's/^Exec=//p' "$work/unpacked/usr/share/applications/$app_id.desktop" | sed 's/ %f//')
 env -i PATH="$work/unpacked/usr/games:/usr/bin:/bin" HOME="$home" XDG_DATA_HOME="$home/.local/share" \
   QT_QPA_PLATFORM=offscreen sh -c "exec $command" >"$work/game.log" 2>&1 &
 game_pid=$!

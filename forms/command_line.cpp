@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <string_view>
+
+namespace forms {
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  // In English: the help comes before the game asks for the language, and Qt's own lines of
+  // it (usage, the help and version options) are English too.
+  parser.setApplicationDescription(QStringLiteral("Kalmex Bubbles, a two-player strategy game with bubbles."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("A saved game (.kbsf) to open once the language is chosen."),
+                               QStringLiteral("[FILE]"));
+
+  CommandLine line;
+  if (!parser.parse(arguments)) {
+    line.message = parser.errorText() + u'\n';
+    line.exitCode = 1;
+  } else if (parser.isSet(help)) {
+    line.message = parser.helpText();
+  } else if (parser.isSet(version)) {
+    line.message = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+  } else if (parser.positionalArguments().size() > 1) {
+    line.message = QStringLiteral("Give at most one saved game.\n");
+    line.exitCode = 1;
+  } else if (!parser.positionalArguments().isEmpty()) {
+    line.savedGame = parser.positionalArguments().constFirst();
+  }
+  return line;
+}
+
+bool AsksOnlyToPrint(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") return false;
+    if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-v" ||
+        argument == "--version")
+      return true;
+  }
+  return false;
+}
+
+}  // namespace forms

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The program's command line: kalmex-bubbles [FILE], where FILE is a saved game to open once
+// the language is chosen; --help and --version print and end the program. Qt's own options
+// (-platform, -display, ...) are taken out by the application object before this sees them.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace forms {
+
+struct CommandLine {
+  QString savedGame;               // FILE as given, empty when none
+  std::optional<QString> message;  // help, version or a fault: printed, then the program ends
+  int exitCode = 0;                // for a program that ends after the message
+};
+
+// arguments as QCoreApplication::arguments() gives them, the program's name first.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// Whether the arguments ask for the help or the version, which are printed without opening a
+// window (and so without a display).
+bool AsksOnlyToPrint(int argc, const char* const* argv);
+
+}  // namespace forms

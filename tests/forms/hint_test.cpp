@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Hints: the strongest level's move for the player to move, framed on the board for a moment
+// without selecting anything; any click, key or new game ends it, and a game that had one is
+// assisted.
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "engine/play_plane.h"
+#include "engine/saved_game.h"
+#include "forms/board_view.h"
+#include "window_fixture.h"
+
+namespace {
+
+class HintTest : public WindowsTest {
+ protected:
+  // A 3 × 3 game, Blue to move, in which one move only wins at once: the clone from (0, 0) to
+  // (1, 1) turns all three Green bubbles.
+  void LoadOneWinningMove() {
+    const std::int32_t B = engine::kBlueCode, G = engine::kGreenCode, E = engine::kEmptyCode;
+    const std::string path = folder.filePath("one_win.kbsf").toStdString();
+    engine::WriteSavedGame(path, {3, 3, engine::kBlue, 1, {B, E, G, E, E, G, E, E, G}});
+    Form1->LoadGameFile(path);
+    Ticks(20);
+    ASSERT_TRUE(Form1->Hint1->isEnabled());
+  }
+  static bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QTest::qWait(5);
+    return done();
+  }
+  static QRgb OnScreen(int x, int y) { return Form1->Image2->grab().toImage().pixel(x, y); }
+};
+
+TEST_F(HintTest, FramesTheStrongestMoveWithoutSelectingAndAClickEndsIt) {
+  Form1->show();
+  ASSERT_NO_FATAL_FAILURE(LoadOneWinningMove());
+  EXPECT_FALSE(Form1->Assisted());
+  Form1->Hint1->trigger();
+  ASSERT_TRUE(WaitFor([] { return Form1->HintShown(); }, 3000));
+
+  const auto hint = *Form1->Image2->Hint();
+  EXPECT_EQ(hint.first, (engine::Cell{0, 0}));
+  EXPECT_EQ(hint.second, (engine::Cell{1, 1}));
+  // Both squares framed on screen in the hint's colour; nothing selected, nothing hatched.
+  EXPECT_EQ(OnScreen(0, 15), forms::BoardView::kHintColour);
+  EXPECT_EQ(OnScreen(31 + 15, 31), forms::BoardView::kHintColour);
+  EXPECT_EQ(OnScreen(62 + 15, 62), platform::ToPixel(platform::clBlack));  // a cell not hinted
+  EXPECT_FALSE(Form1->Game().Plane->FSelected());
+  EXPECT_TRUE(Form1->Assisted());
+
+  // A click ends it; the board is as it was before the hint.
+  QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(77, 77));
+  EXPECT_FALSE(Form1->HintShown());
+  EXPECT_EQ(OnScreen(0, 15), platform::ToPixel(platform::clBlack));
+}
+
+TEST_F(HintTest, GoesByItselfAndAKeyOrANewGameEndsItBeforeItsAnswerComes) {
+  ASSERT_NO_FATAL_FAILURE(LoadOneWinningMove());
+  Form1->Hint1->trigger();
+  ASSERT_TRUE(WaitFor([] { return Form1->HintShown(); }, 3000));
+  EXPECT_TRUE(WaitFor([] { return !Form1->HintShown(); }, 2500));  // about 1.5 s
+
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+  };
+  const Case cases[] = {
+      {"a key", [] { QTest::keyClick(Form1, Qt::Key_Left); }},
+      {"a new game", [] { Form1->StartNewGame(5, 5, true); }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(LoadOneWinningMove());
+    Form1->Hint1->trigger();
+    c.end();
+    // Whatever the search finds for the old position is dropped.
+    QTest::qWait(1300);
+    EXPECT_FALSE(Form1->HintShown()) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the program takes from outside when it starts: the options remembered from the last
+// run, a saved game named on its command line, and the command line itself.
+#include <QCoreApplication>
+#include <QFile>
+#include <QRadioButton>
+
+#include "engine/move_history.h"
+#include "engine/play_plane.h"
+#include "engine/saved_game.h"
+#include "forms/command_line.h"
+#include "window_fixture.h"
+
+namespace {
+
+class ProgramStartTest : public WindowsTest {
+ protected:
+  void Restart() {
+    EndProgram();
+    StartProgram();
+  }
+};
+
+TEST_F(ProgramStartTest, OptionsAreRememberedInTheConfigurationFolderForTheNextRun) {
+  EXPECT_FALSE(Form1->Largeplayerturn1->isChecked());
+  EXPECT_FALSE(Form1->Showlastmove1->isChecked());
+  Form1->Largeplayerturn1Click();
+  Form1->Showlastmove1Click();
+  Restart();
+  EXPECT_TRUE(Form1->Largeplayerturn1->isChecked());
+  EXPECT_TRUE(Form1->Showlastmove1->isChecked());
+  EXPECT_TRUE(Form1->Game().display.showLastMove);
+  // The indicator comes up with the main window, not before.
+  EXPECT_FALSE(Form4->isVisible());
+  Form6->Button1Click();
+  EXPECT_TRUE(Form4->isVisible());
+  // Kept under the configuration folder the tests point at, never the user's own.
+  const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/kalmex-bubbles/kalmex-bubbles.conf";
+  EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+
+  Form1->Largeplayerturn1Click();
+  Form1->Showlastmove1Click();
+  Restart();
+  EXPECT_FALSE(Form1->Largeplayerturn1->isChecked());
+  EXPECT_FALSE(Form1->Showlastmove1->isChecked());
+}
+
+TEST_F(ProgramStartTest, ASavedGameNamedOnTheCommandLineOpensOnceTheLanguageIsChosen) {
+  engine::SavedGame saved{5, 5, engine::kGreen, 3, std::vector<std::int32_t>(25, engine::kEmptyCode)};
+  saved.Codes[6] = engine::kBlueCode;
+  saved.Codes[18] = engine::kGreenCode;
+  const std::string good = folder.filePath("from the desktop.kbsf").toStdString();
+  engine::WriteSavedGame(good, saved);
+  QFile bad(folder.filePath("not a game.kbsf"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(QByteArray(236, 'x'));
+  bad.close();
+
+  struct Case {
+    const char* what;
+    std::string path;
+    int incorrectFiles;
+    QStringList reports;
+  };
+  const Case cases[] = {
+      {"a saved game", good, 0, {}},
+      {"a file that is not one", bad.fileName().toStdString(), 1, {}},
+      {"a missing file", folder.filePath("missing.kbsf").toStdString(), 0, {"File not found"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    int incorrect = 0;
+    Form1->ShowIncorrectFile = [&] { ++incorrect; };
+    reported.clear();
+    windows->OpenAfterLanguageChoice(c.path);
+    const engine::KeptPosition startUp = engine::KeepPosition(Form1->Game());
+    const engine::TPlayPlane* startUpBoard = Form1->Game().Plane.get();
+    Form6->RadioButton2->setChecked(true);
+    Form6->Button1Click();
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(incorrect, c.incorrectFiles);
+    EXPECT_EQ(reported, c.reports);
+    if (c.incorrectFiles == 0 && c.reports.isEmpty()) {
+      EXPECT_EQ(engine::FromBoard(*Form1->Game().Plane, Form1->Game().RoundNo), saved);
+    } else {
+      EXPECT_EQ(Form1->Game().Plane.get(), startUpBoard);
+      EXPECT_EQ(engine::KeepPosition(Form1->Game()), startUp);
+    }
+  }
+}
+
+TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.01"));
+  const QString program = QCoreApplication::applicationName();
+  struct Case {
+    QStringList arguments;
+    QString savedGame;
+    QString messageStart;  // empty: no message
+    int exitCode;
+  };
+  const Case cases[] = {
+      {{"kalmex-bubbles"}, "", "", 0},
+      {{"kalmex-bubbles", "games/middle game.kbsf"}, "games/middle game.kbsf", "", 0},
+      {{"kalmex-bubbles", "--", "-odd name.kbsf"}, "-odd name.kbsf", "", 0},
+      {{"kalmex-bubbles", "--help"}, "", "Usage: ", 0},
+      {{"kalmex-bubbles", "-v"}, "", program + " 1.01\n", 0},
+      {{"kalmex-bubbles", "--version", "a.kbsf"}, "", program + " 1.01\n", 0},
+      {{"kalmex-bubbles", "a.kbsf", "b.kbsf"}, "", "Give at most one saved game.", 1},
+      {{"kalmex-bubbles", "--frobnicate"}, "", "Unknown option 'frobnicate'.", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const forms::CommandLine line = forms::ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.savedGame, c.savedGame);
+    EXPECT_EQ(line.message.has_value(), !c.messageStart.isEmpty());
+    if (line.message) {
+      EXPECT_TRUE(line.message->startsWith(c.messageStart)) << line.message->toStdString();
+    }
+    EXPECT_EQ(line.exitCode, c.exitCode);
+  }
+  const forms::CommandLine help = forms::ParseCommandLine({"kalmex-bubbles", "--help"});
+  for (const char* part : {"[FILE]", "--version", "--help"}) EXPECT_TRUE(help.message->contains(part)) << part;
+
+  // Only the help and the version are printed without a window system.
+  const char* const printing[] = {"kalmex-bubbles", "-h"};
+  const char* const playing[] = {"kalmex-bubbles", "game.kbsf"};
+  const char* const named[] = {"kalmex-bubbles", "--", "--version"};
+  EXPECT_TRUE(forms::AsksOnlyToPrint(2, printing));
+  EXPECT_FALSE(forms::AsksOnlyToPrint(2, playing));
+  EXPECT_FALSE(forms::AsksOnlyToPrint(3, named));
+}
+
+}  // namespace
