@@ -64,7 +64,8 @@ std::variant<EngineTerms, std::string> ParseEngineTerms(const Given& given, long
   EngineTerms terms;
   if (moveMs > 0) terms.moveMs = int(moveMs);
   const auto margin = Number(Value(given, "--margin-ms", "500"), 0, 3600000);
-  if (!margin) return "--margin-ms wants a number of milliseconds from 0 up, not '" + Value(given, "--margin-ms", "") + "'";
+  if (!margin)
+    return "--margin-ms wants a number of milliseconds from 0 up, not '" + Value(given, "--margin-ms", "") + "'";
   terms.marginMs = int(*margin);
   if (given.count("--engine-log")) {
     terms.log = EngineLog(given.at("--engine-log"));
@@ -76,7 +77,7 @@ std::variant<EngineTerms, std::string> ParseEngineTerms(const Given& given, long
 std::variant<PlayerSpec, std::string> ParsePlayer(const Given& given, const std::string& side, long long moveMs,
                                                   const EngineTerms& terms) {
   const std::string text = given.at(side);
-  if (auto spec = PlayerSpec::Parse(text, int(moveMs), terms)) return *spec;
+  if (auto player = PlayerSpec::Parse(text, int(moveMs), terms)) return *player;
   if (text.rfind("engine:", 0) == 0) return side + ": 'engine:' wants the engine's command after it";
   return side + ": unknown level '" + text + "' (easy, normal, hard or expert, or engine:COMMAND)";
 }

@@ -58,7 +58,8 @@ bool EngineServer::Handle(std::string_view line) {
 
 void EngineServer::Go(const std::vector<std::string_view>& words) {
   engine::SearchLimits limits = engine::DefaultLimits(options_.level);
-  const auto ms = words.size() == 3 && words[1] == "movetime" ? protocol::ParseNumber(words[2], 1, 86'400'000) : std::nullopt;
+  const bool timed = words.size() == 3 && words[1] == "movetime";
+  const auto ms = timed ? protocol::ParseNumber(words[2], 1, 86'400'000) : std::nullopt;
   if (ms) limits = engine::LimitsForMoveTime(options_.level, std::chrono::milliseconds(*ms));
   else Error("go wants movetime MS; thinking the level's own time");
   if (!position_) {

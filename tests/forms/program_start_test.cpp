@@ -128,7 +128,8 @@ TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
     EXPECT_EQ(line.exitCode, c.exitCode);
   }
   const forms::CommandLine help = forms::ParseCommandLine({"kalmex-bubbles", "--help"});
-  for (const char* part : {"[FILE]", "--version", "--help", "--engine <COMMAND>"}) EXPECT_TRUE(help.message->contains(part)) << part;
+  for (const char* part : {"[FILE]", "--version", "--help", "--engine <COMMAND>"})
+    EXPECT_TRUE(help.message->contains(part)) << part;
 
   // Only the help and the version are printed without a window system.
   const char* const printing[] = {"kalmex-bubbles", "-h"};
