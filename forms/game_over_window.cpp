@@ -62,6 +62,8 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore)
   Edit1->setMaxLength(kNameLength);
   AssistedNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
   AssistedNote->hide();
+  EngineNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
+  EngineNote->hide();
   Button1 = AddButton(this, QString(), {135, 165, 75, 25});
   Button1->setAutoDefault(false);
   // Reported here rather than in the event loop: an exception must not unwind through Qt.
@@ -73,14 +75,9 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore)
 void TForm3::RetranslateUi() {
   setWindowTitle(tr("Game Over"));
   SetCaption(Label3, tr("Enter player name"));
-  SetCaption(AssistedNote, KeptOutBecause());
+  SetCaption(AssistedNote, tr("A move was taken back or a hint was shown in this game, so its result does not enter the high-score table."));
+  SetCaption(EngineNote, tr("The computer was an engine program in this game, so its result enters no high-score table."));
   Button1->setText(tr("&OK"));
-}
-
-QString TForm3::KeptOutBecause() const {
-  if (game_.AgainstEngine())
-    return tr("The computer was an engine program in this game, so its result enters no high-score table.");
-  return tr("A move was taken back or a hint was shown in this game, so its result does not enter the high-score table.");
 }
 
 void TForm3::changeEvent(QEvent* event) {
@@ -93,15 +90,18 @@ void TForm3::ShowWinner(int frame, const QString& name, const QString& message) 
   game_.Lists().ImageList1.Draw(picture_, 0, 0, frame);
   Image1->setPixmap(QPixmap::fromImage(WrapBitmap(picture_)));
   // A helped winner's name would not be entered: the box stays disabled, as after a draw.
-  Edit1->setEnabled(!KeptOut());
+  Edit1->setEnabled(!game_.Assisted());
   Edit1->setText(name);
   SetCaption(Label2, message);
 }
 
+// Without a name, the note says why the result is not entered.
 void TForm3::AskForName(bool ask) {
+  const bool againstEngine = game_.AgainstEngine();
   Label3->setVisible(ask);
   Edit1->setVisible(ask);
-  AssistedNote->setVisible(!ask);
+  AssistedNote->setVisible(!ask && !againstEngine);
+  EngineNote->setVisible(!ask && againstEngine);
 }
 
 void TForm3::ShowGameOver() {
@@ -109,8 +109,8 @@ void TForm3::ShowGameOver() {
   Label1->move((width() - Label1->width()) / 2, Label1->y());
 
   const engine::GameState& game = game_.Game();
-  SetCaption(AssistedNote, KeptOutBecause());
-  AskForName(!KeptOut() || game.GreenCount == game.BlueCount);
+  const bool againstEngine = game_.AgainstEngine();
+  AskForName(!againstEngine && (!game_.Assisted() || game.GreenCount == game.BlueCount));
   if (game.GreenCount == game.BlueCount) {
     // A draw keeps the name box's last text.
     Image1->setVisible(false);
@@ -126,6 +126,11 @@ void TForm3::ShowGameOver() {
 }
 
 void TForm3::Button1Click() {
+  if (game_.AgainstEngine()) {
+    hide();
+    game_.SetMainEnabled(true);
+    return;
+  }
   if (Edit1->isEnabled() && Edit1->text().isEmpty()) {
     ShowMessage(tr("Enter your name !!!"));
     return;

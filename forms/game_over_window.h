@@ -3,7 +3,7 @@
 
 #pragma once
 // TForm3: the game-over window. It announces the winner or a draw, takes the winner's name
-// and stores the result in the high-score table.
+// and stores the result in the high-score table (not after a game against an engine program).
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -28,8 +28,8 @@ class TForm3 : public QWidget {
   // Fills the window in for the game that has just ended, disables the main window and shows
   // this one. The counts of the game must be fresh.
   void ShowGameOver();
-  // Stores the result and opens the high-score window. A failed write of the score file
-  // propagates to the caller; the window then stays up.
+  // Stores the result and opens the high-score window; after a game against an engine only
+  // closes. A failed write of the score file propagates to the caller; the window then stays up.
   void Button1Click();
 
   // The plain message box of the window's own checks; tests may replace it.
@@ -40,9 +40,9 @@ class TForm3 : public QWidget {
   QLabel* Image1 = nullptr;
   QLabel* Label3 = nullptr;
   QLineEdit* Edit1 = nullptr;
-  // Shown instead of Label3 and Edit1 when the winner was helped, or the computer was an engine
-  // program: the result is not entered, and the note says why.
+  // Shown instead of Label3 and Edit1 when the winner was helped: the result is not entered.
   QLabel* AssistedNote = nullptr;
+  QLabel* EngineNote = nullptr;  // instead of the name, after a game against an engine program
   QPushButton* Button1 = nullptr;
   // What Image1 shows: the winner's bubble as last drawn.
   const platform::Bitmap& Image1Picture() const { return picture_; }
@@ -56,9 +56,6 @@ class TForm3 : public QWidget {
   void ShowWinner(int frame, const QString& name, const QString& message);
   // Asks for the winner's name, or says why there is none to give.
   void AskForName(bool ask);
-  // Whether the result stays out of the table, and why, in the language installed now.
-  bool KeptOut() const { return game_.Assisted() || game_.AgainstEngine(); }
-  QString KeptOutBecause() const;
   void RetranslateUi();
 
   GameCommands& game_;

@@ -375,8 +375,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   closing_ = true;
   thinker_.Stop();
-  engine_.reset();  // the engine program ends with the window
   EndHint();
+  engine_.reset();  // the engine program ends with the window
   pacer_.Stop();
   Timer2.stop();
   Timer3.stop();
@@ -459,7 +459,6 @@ void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
 
 void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
   constexpr std::size_t kResultSlot = 10;  // the working slot of the score table
-  if (AgainstEngine()) return;  // no table is even written
   if (winnerName)
     engine::FillResult(ScoreTable()[kResultSlot], *winnerName, winner_, game_.BlueCount, game_.GreenCount,
                        game_.TotalCount);

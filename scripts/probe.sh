@@ -10,19 +10,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
-work="$(mktemp -d)"
-game_pid=""; xvfb_pid=""
-trap 'kill $game_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-# The game's remembered options start as on a first run, whatever the user has chosen.
-export XDG_CONFIG_HOME="$work/config"
+source "$here/scripts/probe_lib.sh"
 
 # A saved game with a full 19 × 12 board, Blue to move (so the computer has nothing to do).
-le32() { local v=$1; printf "\\x$(printf %02x $((v & 255)))\\x$(printf %02x $(((v >> 8) & 255)))\\x$(printf %02x $(((v >> 16) & 255)))\\x$(printf %02x $(((v >> 24) & 255)))"; }
 {
   printf 'Kalmex Bubbles Save File'
   le32 1900; le32 1200; le32 65536; le32 200
@@ -33,14 +23,6 @@ le32() { local v=$1; printf "\\x$(printf %02x $((v & 255)))\\x$(printf %02x $(((
 
 cp "$build/kalmex-bubbles" "$build"/rules_*.txt "$work/"
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-window_of_width() {
-  for id in $(xdotool search --onlyvisible --name '^Kalmex Bubbles$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -eq "$1" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
 # Processor time of all the game's threads in nanoseconds (the scheduler's own accounting,
 # far finer than the 10 ms ticks of /proc/PID/stat).
 cpu_ns() { cat /proc/"$game_pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
@@ -49,15 +31,7 @@ cpu_percent_over() {  # processor use of the game over $1 seconds, in percent of
   before=$(cpu_ns); sleep "$1"; after=$(cpu_ns)
   awk -v d=$((after - before)) -v s="$1" 'BEGIN { printf "%.2f", 100 * d / (s * 1e9) }'
 }
-load_full_board() {  # File > Load game, then the file's name typed into the open dialog
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $((X + 12)) $((Y + 8)) click 1
-  sleep 0.3
-  xdotool key Down Down Down Return
-  sleep 0.6
-  xdotool type --delay 2 "$work/full.kbsf"
-  xdotool key Return
-}
+load_full_board() { load_file "$work/full.kbsf"; }
 
 start=$(now_ms)
 (cd "$work" && KB_TICK_LOG="$work/ticks.log" exec ./kalmex-bubbles >/dev/null 2>&1) &
@@ -82,10 +56,7 @@ rest_full=$(cpu_percent_over 10)
 marks_before=$(date +%s)
 for _ in $(seq 12); do load_full_board; sleep 0.4; done
 
-xdotool windowfocus --sync "$main" key alt+x
-sleep 0.5
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+end_game
 
 echo "first window mapped:        ${first_window_ms} ms"
 echo "resident memory at rest:    $((rss_kb / 1024)) MB (${rss_kb} kB)"

@@ -10,22 +10,13 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
-work="$(mktemp -d)"
-game_pid=""; xvfb_pid=""
-trap 'kill $game_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$here/scripts/probe_lib.sh"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-
-# Expert plays Green; the options live in a scratch configuration folder.
-export XDG_CONFIG_HOME="$work/config"
+# Expert plays Green.
 mkdir -p "$XDG_CONFIG_HOME/kalmex-bubbles"
 printf '[Configuration]\nComputerStrength=expert\n' >"$XDG_CONFIG_HOME/kalmex-bubbles/kalmex-bubbles.conf"
 
 # A crowded 19 × 12 board, Green to move: two cells of every three taken, in stripes.
-le32() { local v=$1; printf "\\x$(printf %02x $((v & 255)))\\x$(printf %02x $(((v >> 8) & 255)))\\x$(printf %02x $(((v >> 16) & 255)))\\x$(printf %02x $(((v >> 24) & 255)))"; }
 {
   printf 'Kalmex Bubbles Save File'
   le32 1900; le32 1200; le32 655360; le32 200
@@ -39,13 +30,6 @@ le32() { local v=$1; printf "\\x$(printf %02x $((v & 255)))\\x$(printf %02x $(((
 cp "$build/kalmex-bubbles" "$build"/rules_*.txt "$work/"
 (cd "$work" && KB_TICK_LOG="$work/ticks.log" exec ./kalmex-bubbles >/dev/null 2>&1) &
 game_pid=$!
-window_of_width() {
-  for id in $(xdotool search --onlyvisible --name '^Kalmex Bubbles$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -eq "$1" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
 chooser=""
 for _ in $(seq 300); do chooser=$(window_of_width 176) && break; sleep 0.05; done
 game_pid=$(pgrep -n -f "$work/kalmex-bubbles" || pgrep -n kalmex-bubbles)
@@ -54,22 +38,10 @@ main=""
 for _ in $(seq 300); do main=$(window_of_width 632) && break; sleep 0.1; done
 sleep 1
 
-load_board() {  # File > Load game, then the file's name typed into the open dialog
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $((X + 12)) $((Y + 8)) click 1
-  sleep 0.3
-  xdotool key Down Down Down Return
-  sleep 0.6
-  xdotool type --delay 2 "$work/crowded.kbsf"
-  xdotool key Return
-}
 rounds=${KB_PROBE_ROUNDS:-8}
-for _ in $(seq "$rounds"); do load_board; sleep 4; done
+for _ in $(seq "$rounds"); do load_file "$work/crowded.kbsf"; sleep 4; done
 
-xdotool windowfocus --sync "$main" key alt+x
-sleep 0.5
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+end_game
 
 [ -s "$work/ticks.log" ] || { echo "no tick log: the game did not end normally"; exit 1; }
 # Intervals between timer events that ended while the computer thought or paused.

@@ -174,23 +174,25 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
   Form1->ShowGameOver();
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_FALSE(Form3->Edit1->isVisible());
-  EXPECT_TRUE(Form3->AssistedNote->isVisible());
-  EXPECT_EQ(Form3->AssistedNote->text(),
+  EXPECT_FALSE(Form3->AssistedNote->isVisible());
+  EXPECT_TRUE(Form3->EngineNote->isVisible());
+  EXPECT_EQ(Form3->EngineNote->text(),
             "The computer was an engine program in this game, so its result enters no high-score table.");
   Form3->Button1Click();
   EXPECT_FALSE(Form3->isVisible());
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_TRUE(Form1->isEnabled());
   EXPECT_EQ(read(Form1->ScoreFilePath()), normalBefore);
   for (const Level level : {Level::Easy, Level::Hard, Level::Expert})
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Form1->ScoreFilePath(level))));
 
   // A new game against a level counts again, and asks for the name again.
-  Form2->hide();
   Form1->SetStrength(Level::Normal);
   Form1->StartNewGame(7, 7, true);
   EXPECT_FALSE(Form1->AgainstEngine());
   Form1->ShowGameOver();
   EXPECT_TRUE(Form3->Edit1->isVisible());
-  EXPECT_FALSE(Form3->AssistedNote->isVisible());
+  EXPECT_FALSE(Form3->EngineNote->isVisible());
 }
 
 }  // namespace
