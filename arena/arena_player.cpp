@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "protocol/engine_client.h"
@@ -36,20 +37,6 @@ class EnginePlayer : public ArenaPlayer {
   EnginePlayer(std::vector<std::string> argv, EngineTerms terms, std::shared_ptr<PlayerSpec::SharedName> name)
       : argv_(std::move(argv)), terms_(std::move(terms)), name_(std::move(name)) {}
 
- private:
-  // Runs a step of the conversation; an engine that fails in it is let go.
-  template <typename Step>
-  auto DroppedOnFailure(Step step) {
-    try {
-      return step();
-    } catch (const protocol::EngineFailure&) {
-      client_.reset();
-      throw;
-    }
-  }
-
- public:
-
   void NewGame(std::uint32_t) override {
     DroppedOnFailure([this] {
       if (!client_) Start();
@@ -61,6 +48,16 @@ class EnginePlayer : public ArenaPlayer {
   }
 
  private:
+  // Runs a step of the conversation; an engine that fails in it is let go.
+  template <typename Step>
+  std::invoke_result_t<Step> DroppedOnFailure(Step step) {
+    try {
+      return step();
+    } catch (const protocol::EngineFailure&) {
+      client_.reset();
+      throw;
+    }
+  }
   void Start() {
     protocol::ClientSettings settings;
     settings.margin = std::chrono::milliseconds(terms_.marginMs);
@@ -83,7 +80,7 @@ class EnginePlayer : public ArenaPlayer {
 
 constexpr std::string_view kEnginePrefix = "engine:";
 
-std::optional<PlayerSpec> EngineSpec(std::string_view command, const EngineTerms& terms) {
+std::optional<PlayerSpec> EngineSide(std::string_view command, const EngineTerms& terms) {
   std::vector<std::string> argv = protocol::SplitCommand(command);
   if (argv.empty()) return std::nullopt;
   auto name = std::make_shared<PlayerSpec::SharedName>();
@@ -95,7 +92,7 @@ std::optional<PlayerSpec> EngineSpec(std::string_view command, const EngineTerms
 }  // namespace
 
 std::optional<PlayerSpec> PlayerSpec::Parse(const std::string& text, int moveMs, const EngineTerms& terms) {
-  if (text.rfind(kEnginePrefix, 0) == 0) return EngineSpec(std::string_view(text).substr(kEnginePrefix.size()), terms);
+  if (text.rfind(kEnginePrefix, 0) == 0) return EngineSide(std::string_view(text).substr(kEnginePrefix.size()), terms);
   const auto level = engine::LevelNamed(text);
   if (!level) return std::nullopt;
   const engine::SearchLimits limits = moveMs > 0 ? engine::LimitsForMoveTime(*level, std::chrono::milliseconds(moveMs))

@@ -58,13 +58,6 @@ struct GameRecord {
   ThinkTimes blueThink, greenThink;
 };
 
-// The processor time the calling thread has used, in milliseconds.
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 struct Side {
   ArenaPlayer& player;
   std::uint32_t seed;

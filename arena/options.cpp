@@ -64,7 +64,8 @@ std::variant<EngineTerms, std::string> ParseEngineTerms(const Given& given, long
   EngineTerms terms;
   if (moveMs > 0) terms.moveMs = int(moveMs);
   const auto margin = Number(Value(given, "--margin-ms", "500"), 0, 3600000);
-  if (!margin) return "--margin-ms wants a number of milliseconds from 0 up, not '" + Value(given, "--margin-ms", "") + "'";
+  if (!margin)
+    return "--margin-ms wants a number of milliseconds from 0 up, not '" + Value(given, "--margin-ms", "") + "'";
   terms.marginMs = int(*margin);
   if (given.count("--engine-log")) {
     terms.log = EngineLog(given.at("--engine-log"));

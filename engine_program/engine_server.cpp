@@ -11,9 +11,17 @@
 namespace engine_program {
 
 EngineServer::EngineServer(ServerOptions options, std::ostream& out)
-    : options_(options), out_(out), rng_(options.seed) {}
+    : options_(options), out_(out), rng_(options.seed), thinker_([this] { ThinkWhenAsked(); }) {}
 
-EngineServer::~EngineServer() { StopThinking(); }
+EngineServer::~EngineServer() {
+  StopThinking();
+  {
+    const std::lock_guard<std::mutex> guard(questionLock_);
+    ending_ = true;
+  }
+  questionChanged_.notify_all();
+  thinker_.join();
+}
 
 void EngineServer::Write(const std::string& line) {
   const std::lock_guard<std::mutex> guard(outLock_);
@@ -22,7 +30,23 @@ void EngineServer::Write(const std::string& line) {
 
 void EngineServer::StopThinking() {
   stop_.store(true);
-  if (thinker_.joinable()) thinker_.join();
+  std::unique_lock<std::mutex> guard(questionLock_);
+  questionChanged_.wait(guard, [this] { return !question_; });
+}
+
+void EngineServer::ThinkWhenAsked() {
+  for (;;) {
+    std::unique_lock<std::mutex> guard(questionLock_);
+    questionChanged_.wait(guard, [this] { return ending_ || question_; });
+    if (!question_) return;
+    const Question q = *question_;
+    guard.unlock();
+    Think(q.position, q.limits);
+    guard.lock();
+    question_.reset();
+    guard.unlock();
+    questionChanged_.notify_all();
+  }
 }
 
 bool EngineServer::Handle(std::string_view line) {
@@ -58,7 +82,8 @@ bool EngineServer::Handle(std::string_view line) {
 
 void EngineServer::Go(const std::vector<std::string_view>& words) {
   engine::SearchLimits limits = engine::DefaultLimits(options_.level);
-  const auto ms = words.size() == 3 && words[1] == "movetime" ? protocol::ParseNumber(words[2], 1, 86'400'000) : std::nullopt;
+  const bool timed = words.size() == 3 && words[1] == "movetime";
+  const auto ms = timed ? protocol::ParseNumber(words[2], 1, 86'400'000) : std::nullopt;
   if (ms) limits = engine::LimitsForMoveTime(options_.level, std::chrono::milliseconds(*ms));
   else Error("go wants movetime MS; thinking the level's own time");
   if (!position_) {
@@ -67,10 +92,14 @@ void EngineServer::Go(const std::vector<std::string_view>& words) {
     return;
   }
   stop_.store(false);
-  thinker_ = std::thread([this, pos = *position_, limits] { Think(pos, limits); });
+  {
+    const std::lock_guard<std::mutex> guard(questionLock_);
+    question_ = Question{*position_, limits};
+  }
+  questionChanged_.notify_all();
 }
 
-void EngineServer::Think(engine::Position pos, engine::SearchLimits limits) {
+void EngineServer::Think(const engine::Position& pos, engine::SearchLimits limits) {
   const auto start = std::chrono::steady_clock::now();
   engine::SearchResult searched;
   const auto decision = engine::ChooseMove(options_.level, pos, limits, stop_, rng_, &searched);

@@ -4,8 +4,12 @@
 #pragma once
 // The engine's side of the protocol for kb-engine: carries out a controller's commands one
 // line at a time and writes its answers. It thinks on a thread of its own, so that `stop`,
-// `isready` and `quit` are answered while it thinks.
+// `isready` and `quit` are answered while it thinks. That thread lives as long as the server
+// and waits between moves: a thread started for each move would, on a busy machine, wait for
+// the processor longer than a thread woken from waiting, and the time a search has is counted
+// by the clock.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -13,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/levels.h"
 #include "engine/position.h"
@@ -43,15 +48,26 @@ class EngineServer {
   // Stops the thinking under way, if any, and waits for its `bestmove` to be written.
   void StopThinking();
   void Go(const std::vector<std::string_view>& words);
-  void Think(engine::Position pos, engine::SearchLimits limits);
+  void Think(const engine::Position& pos, engine::SearchLimits limits);
+  // The thinking thread: takes each move asked for, until the server ends.
+  void ThinkWhenAsked();
+
+  struct Question {
+    engine::Position position;
+    engine::SearchLimits limits;
+  };
 
   ServerOptions options_;
   std::ostream& out_;
   std::mutex outLock_;  // the thinking thread writes too
   std::optional<engine::Position> position_;
-  platform::RandomGenerator rng_;  // the thinking thread's while it runs
+  platform::RandomGenerator rng_;  // the thinking thread's while it thinks
   std::atomic<bool> stop_{false};
-  std::thread thinker_;
+  std::mutex questionLock_;  // guards the two below
+  std::condition_variable questionChanged_;
+  std::optional<Question> question_;  // asked, and not answered yet
+  bool ending_ = false;
+  std::thread thinker_;  // last: it starts once the members above are ready
 };
 
 }  // namespace engine_program

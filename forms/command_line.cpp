@@ -16,6 +16,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.setApplicationDescription(QStringLiteral("Kalmex Bubbles, a two-player strategy game with bubbles."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption engine(
+      QStringLiteral("engine"),
+      QStringLiteral("Let the engine program started by COMMAND (the program, then its arguments, separated by "
+                     "spaces) play Green's computer, thinking 1 s a move; see the engine protocol."),
+      QStringLiteral("COMMAND"));
+  parser.addOption(engine);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A saved game (.kbsf) to open once the language is chosen."),
                                QStringLiteral("[FILE]"));
@@ -28,11 +34,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.message = parser.helpText();
   } else if (parser.isSet(version)) {
     line.message = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+  } else if (parser.isSet(engine) && parser.value(engine).trimmed().isEmpty()) {
+    line.message = QStringLiteral("--engine wants the engine's command.\n");
+    line.exitCode = 1;
   } else if (parser.positionalArguments().size() > 1) {
     line.message = QStringLiteral("Give at most one saved game.\n");
     line.exitCode = 1;
-  } else if (!parser.positionalArguments().isEmpty()) {
-    line.savedGame = parser.positionalArguments().constFirst();
+  } else {
+    if (!parser.positionalArguments().isEmpty()) line.savedGame = parser.positionalArguments().constFirst();
+    line.engine = parser.value(engine);
   }
   return line;
 }

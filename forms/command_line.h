@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's command line: kalmex-bubbles [FILE], where FILE is a saved game to open once
-// the language is chosen; --help and --version print and end the program. Qt's own options
-// (-platform, -display, ...) are taken out by the application object before this sees them.
+// The program's command line: kalmex-bubbles [--engine COMMAND] [FILE], where FILE is a saved
+// game to open once the language is chosen and COMMAND an engine program to play Green's
+// computer; --help and --version print and end the program. Qt's own options (-platform,
+// -display, ...) are taken out by the application object before this sees them.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,7 @@ namespace forms {
 
 struct CommandLine {
   QString savedGame;               // FILE as given, empty when none
+  QString engine;                  // COMMAND of --engine, empty when none
   std::optional<QString> message;  // help, version or a fault: printed, then the program ends
   int exitCode = 0;                // for a program that ends after the message
 };

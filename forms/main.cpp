@@ -3,7 +3,7 @@
 
 // Kalmex Bubbles: start-up. All windows are created hidden; the language chooser comes up
 // first, and the game already runs behind it. A saved game named on the command line opens
-// once the language is chosen.
+// once the language is chosen; an engine named there starts at once.
 #include <QFileInfo>
 #include <cstdio>
 
@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   // name and icon for its windows by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalmexbubbles.KalmexBubbles"));
   forms::ProgramWindows windows;
+  if (!line.engine.isEmpty()) windows.Form1().UseEngine(line.engine.toStdString());
   // Named from where the program was started: the game makes its own folder current later.
   if (!line.savedGame.isEmpty())
     windows.OpenAfterLanguageChoice(QFileInfo(line.savedGame).absoluteFilePath().toStdString());

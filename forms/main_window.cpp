@@ -287,7 +287,8 @@ void TForm1::ComputerMove() {
       return;
     }
     engineInGame_ = true;
-    engine_->Think(position, [this, ticket, position](const engine::Decision& d) { ComputerDecided(ticket, position, d); });
+    engine_->Think(position,
+                   [this, ticket, position](const engine::Decision& d) { ComputerDecided(ticket, position, d); });
     return;
   }
   gameLevel_ = std::min(gameLevel_, strength_);

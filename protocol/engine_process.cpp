@@ -47,7 +47,8 @@ struct Pipe {
 // In the child between fork and exec, where only async-signal-safe calls may be made: the pipes
 // become standard input and output, the process leads a group of its own and dies with the
 // thread that started it, signals are as a freshly started program expects. Never returns.
-[[noreturn]] void BecomeEngine(const Pipe& toEngine, const Pipe& fromEngine, int report, pid_t parent, char* const* argv) {
+[[noreturn]] void BecomeEngine(const Pipe& toEngine, const Pipe& fromEngine, int report, pid_t parent,
+                               char* const* argv) {
   setpgid(0, 0);
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(127);  // the controller was gone before the line above

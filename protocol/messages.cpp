@@ -64,7 +64,8 @@ std::string PositionLine(const engine::Position& pos) {
 std::optional<engine::Position> ParsePosition(const std::vector<std::string_view>& words) {
   if (words.size() != 4) return std::nullopt;
   const auto columns = ParseNumber(words[0], 3, 19), rows = ParseNumber(words[1], 3, 12);
-  if (!columns || !rows || words[2].size() != std::size_t(*columns * *rows) || words[3].size() != 1) return std::nullopt;
+  if (!columns || !rows || words[2].size() != std::size_t(*columns * *rows) || words[3].size() != 1)
+    return std::nullopt;
   const auto side = OwnerOfLetter(words[3][0]);
   if (!side || *side == engine::kNoOwner) return std::nullopt;
   engine::Position pos = engine::Position::Empty(int(*columns), int(*rows), engine::Player(*side));

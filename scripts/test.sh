@@ -35,8 +35,9 @@ fi
 [ "$status" -eq 0 ] || exit "$status"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
-# The computer thinks on a worker thread: the tests that make it think, stop it, and drop its
-# answer on a new game or a close run again under the thread sanitizer; any report fails.
+# The computer thinks on a worker thread, and an engine is spoken to on one: the tests that make
+# them think, stop them, and drop their answers on a new game or a close run again under the
+# thread sanitizer (kb-engine, which thinks on a thread too, with them); any report fails.
 reports="$here/build-tsan/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
@@ -45,7 +46,9 @@ cmake --preset tsan
 cmake --build --preset tsan -j "$(nproc)"
 status=0
 build-tsan/tests/ai/ai_tests --gtest_filter='Search.*:EasyLevel.*' || status=$?
-QT_QPA_PLATFORM=offscreen build-tsan/tests/forms/forms_tests --gtest_filter='ComputerStrength*:ComputerMove*' || status=$?
+QT_QPA_PLATFORM=offscreen build-tsan/tests/forms/forms_tests \
+  --gtest_filter='ComputerStrength*:ComputerMove*:EngineGame*:*EngineFailure*' || status=$?
+build-tsan/tests/protocol/protocol_tests --gtest_filter='EngineSession.*:EngineClient.*:KbEngine.*' || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "Thread sanitizer reports:"
   cat "$reports"/*

@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>The computer was an engine program in this game, so its result enters no high-score table.</source>
-        <translation>Za pocitac v teto hre hral engine, a tak se jeji vysledek do tabulky High score nezapisuje.</translation>
+        <translation>Za pocitac v teto hre hral engine, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
     </message>
 </context>
 <context>

@@ -78,7 +78,8 @@ TEST(Arena, RefusesAWrongCommandLineAndSaysWhy) {
       {{"--a", "engine:  ", "--b", "normal"}, "--a: 'engine:' wants the engine's command"},
       {{"--a", "hard", "--b", "normal", "--margin-ms", "-1"}, "--margin-ms"},
       {{"--a", "hard", "--b", "normal", "--level-seed", "x"}, "--level-seed"},
-      {{"--a", "hard", "--b", "normal", "--engine-log", "/nonexistent/folder/log"}, "cannot write '/nonexistent/folder/log'"},
+      {{"--a", "hard", "--b", "normal", "--engine-log", "/nonexistent/folder/log"},
+       "cannot write '/nonexistent/folder/log'"},
   };
   for (const auto& c : cases) {
     const auto r = Parse(c.args);

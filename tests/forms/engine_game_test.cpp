@@ -162,16 +162,19 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
   const QByteArray normalBefore = read(Form1->ScoreFilePath());
+  Form1->SetStrength(Level::Expert);  // the level before, whose table stays unmade
   UseEngine(Misbehaving("--mode good"));
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
   ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
   EXPECT_TRUE(Form1->AgainstEngine());
+  EXPECT_FALSE(Form1->Assisted());
 
   engine::GameState& game = Form1->Game();
   game.BlueCount = 30, game.GreenCount = 19, game.TotalCount = 49;
   Form1->ShowGameOver();
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_FALSE(Form3->Edit1->isVisible());
+  EXPECT_FALSE(Form3->AssistedNote->isVisible());
   EXPECT_TRUE(Form3->EngineNote->isVisible());
   EXPECT_EQ(Form3->EngineNote->text(),
             "The computer was an engine program in this game, so its result enters no high-score table.");

@@ -100,6 +100,7 @@ TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
     QString savedGame;
     QString messageStart;  // empty: no message
     int exitCode;
+    QString engine = {};
   };
   const Case cases[] = {
       {{"kalmex-bubbles"}, "", "", 0},
@@ -110,11 +111,16 @@ TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
       {{"kalmex-bubbles", "--version", "a.kbsf"}, "", program + " 1.01\n", 0},
       {{"kalmex-bubbles", "a.kbsf", "b.kbsf"}, "", "Give at most one saved game.", 1},
       {{"kalmex-bubbles", "--frobnicate"}, "", "Unknown option 'frobnicate'.", 1},
+      {{"kalmex-bubbles", "--engine", "/opt/bubbler --deep 3", "a.kbsf"}, "a.kbsf", "", 0, "/opt/bubbler --deep 3"},
+      {{"kalmex-bubbles", "--engine=kb-engine"}, "", "", 0, "kb-engine"},
+      {{"kalmex-bubbles", "--engine", " "}, "", "--engine wants the engine's command.", 1},
+      {{"kalmex-bubbles", "--engine"}, "", "Missing value after '--engine'.", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const forms::CommandLine line = forms::ParseCommandLine(c.arguments);
     EXPECT_EQ(line.savedGame, c.savedGame);
+    EXPECT_EQ(line.engine, c.engine);
     EXPECT_EQ(line.message.has_value(), !c.messageStart.isEmpty());
     if (line.message) {
       EXPECT_TRUE(line.message->startsWith(c.messageStart)) << line.message->toStdString();
@@ -122,7 +128,8 @@ TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
     EXPECT_EQ(line.exitCode, c.exitCode);
   }
   const forms::CommandLine help = forms::ParseCommandLine({"kalmex-bubbles", "--help"});
-  for (const char* part : {"[FILE]", "--version", "--help"}) EXPECT_TRUE(help.message->contains(part)) << part;
+  for (const char* part : {"[FILE]", "--version", "--help", "--engine <COMMAND>"})
+    EXPECT_TRUE(help.message->contains(part)) << part;
 
   // Only the help and the version are printed without a window system.
   const char* const printing[] = {"kalmex-bubbles", "-h"};

@@ -25,7 +25,9 @@ class Told {
             [this](std::uint64_t q, const engine::Decision& d) {
               Add("answered " + std::to_string(q) + " " + protocol::BestMoveLine(position, d));
             },
-            [this](std::uint64_t q, const std::string& failure) { Add("failed " + std::to_string(q) + ": " + failure); }};
+            [this](std::uint64_t q, const std::string& failure) {
+              Add("failed " + std::to_string(q) + ": " + failure);
+            }};
   }
   // Waits (generously: a passing test never uses it up) until `count` things were told.
   std::vector<std::string> AtLeast(std::size_t count) {
@@ -97,8 +99,9 @@ TEST(EngineSession, AnEngineThatFailsIsToldOfAndStartedAfreshForTheNextQuestion)
 TEST(EngineSession, AProgramThatCannotStartIsToldOfAtOnce) {
   Told told;
   protocol::EngineSession session({"/nonexistent/engine"}, Quick(), 20, told.Callbacks());
-  EXPECT_EQ(told.AtLeast(1), (std::vector<std::string>{
-                                 "failed 0: could not be started: cannot start /nonexistent/engine: No such file or directory"}));
+  EXPECT_EQ(told.AtLeast(1),
+            (std::vector<std::string>{
+                "failed 0: could not be started: cannot start /nonexistent/engine: No such file or directory"}));
 }
 
 TEST(EngineSession, EndingItNeitherWaitsOutASilentEngineNorLeavesOneThatIgnoresQuit) {

@@ -112,7 +112,8 @@ TEST_F(KbEngine, NormalDrawsFromItsSeedAtEveryNewGame) {
     while (!pos.IsOver()) {
       Send(protocol::PositionLine(pos));
       Send("go movetime 10");
-      const auto expected = engine::ChooseMove(engine::Level::Normal, pos, engine::DefaultLimits(engine::Level::Normal), never, rng);
+      const auto expected =
+          engine::ChooseMove(engine::Level::Normal, pos, engine::DefaultLimits(engine::Level::Normal), never, rng);
       ASSERT_EQ(NextAnswer(), protocol::BestMoveLine(pos, expected));
       pos.Play(expected->move);
       ++moves;

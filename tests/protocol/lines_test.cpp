@@ -77,10 +77,22 @@ TEST(Messages, APositionLineNamesEveryCellRowByRowAndThePlayerToMove) {
 
 TEST(Messages, RefusesPositionsThatDoNotAddUp) {
   const std::string cells = "b...g.....g...b";
-  for (const std::string& words : std::vector<std::string>{"5 3 " + cells, "5 3 " + cells + " x", "5 3 " + cells + " .", "5 3 " + cells + " bg",
-                                  "5 3 " + cells.substr(1) + " b", "5 3 " + cells + "b b", std::string("5 3 b...G.....g...b b"),
-                                  std::string("2 3 b....g b"), "20 3 " + std::string(60, '.') + " b", "5 13 " + std::string(65, '.') + " b",
-                                  "5 x " + cells + " b", "+5 3 " + cells + " b", "5 3 " + cells + " b extra"}) {
+  const std::vector<std::string> refused{
+      "5 3 " + cells,
+      "5 3 " + cells + " x",
+      "5 3 " + cells + " .",
+      "5 3 " + cells + " bg",
+      "5 3 " + cells.substr(1) + " b",
+      "5 3 " + cells + "b b",
+      "5 3 b...G.....g...b b",
+      "2 3 b....g b",
+      "20 3 " + std::string(60, '.') + " b",
+      "5 13 " + std::string(65, '.') + " b",
+      "5 x " + cells + " b",
+      "+5 3 " + cells + " b",
+      "5 3 " + cells + " b extra",
+  };
+  for (const std::string& words : refused) {
     EXPECT_FALSE(protocol::ParsePosition(protocol::Words(words)).has_value()) << words;
   }
 }
