@@ -1,7 +1,7 @@
 #pragma once
 // The computer's strength levels behind one call. Easy plays at random with a liking for
 // clones and now and then the greediest move; Normal is the greedy player of one move
-// ahead; Hard and Expert search. The call keeps all its state to itself and may run on a
+// ahead; Hard searches four moves ahead, Expert as far as its time allows. The call keeps all its state to itself and may run on a
 // worker thread: it returns when the budget is spent or `stop` is set.
 #include <atomic>
 #include <chrono>
@@ -26,6 +26,7 @@ struct SearchLimits {
 SearchLimits DefaultLimits(Level level);
 
 struct SearchSettings;
+constexpr int kHardDepth = 4;
 // How Hard and Expert search within the limits.
 SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits);
 
