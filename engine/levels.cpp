@@ -37,6 +37,9 @@ std::optional<Decision> EasyChoice(const Position& pos, platform::RandomGenerato
 SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits) {
   SearchSettings s;
   s.budget = limits.budget;
+  // Hard looks four moves ahead at most, which it mostly reaches well within its budget;
+  // Expert as deep as its budget allows.
+  s.maxDepth = level == Level::Hard ? kHardDepth : s.maxDepth;
   s.tableBytes = level == Level::Expert ? std::size_t{32} << 20 : std::size_t{4} << 20;
   return s;
 }

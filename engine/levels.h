@@ -4,7 +4,7 @@
 #pragma once
 // The computer's strength levels behind one call. Easy plays at random with a liking for
 // clones and now and then the greediest move; Normal is the greedy player of one move
-// ahead; Hard and Expert search. The call keeps all its state to itself and may run on a
+// ahead; Hard searches four moves ahead, Expert as far as its time allows. The call keeps all its state to itself and may run on a
 // worker thread: it returns when the budget is spent or `stop` is set.
 #include <atomic>
 #include <chrono>
@@ -33,6 +33,7 @@ SearchLimits LimitsForMoveTime(Level level, std::chrono::milliseconds moveTime);
 
 struct SearchSettings;
 struct SearchResult;
+constexpr int kHardDepth = 4;
 // How Hard and Expert search within the limits.
 SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits);
 

@@ -13,7 +13,11 @@
 
 namespace engine {
 
-bool IsWinOrLoss(int score) { return score >= kWinScore - 1000 || score <= -kWinScore + 1000; }
+namespace {
+constexpr int kDecided = kWinScore - 1000;  // scores beyond this are won or lost games
+}  // namespace
+
+bool IsWinOrLoss(int score) { return score >= kDecided || score <= -kDecided; }
 
 namespace {
 
@@ -28,6 +32,8 @@ constexpr int kCheckEvery = 32;  // positions between looks at the clock and the
 constexpr int kBubbleOrder = 1000, kHoleOrder = 100;
 constexpr int kKillerBonus = 1500, kSecondKillerBonus = 1200, kMostHistory = 900;
 
+constexpr Move kNoMove{Move::kClone, 0xFF};  // to no cell: matches no move
+
 struct ScoredMove {
   int order;
   Move move;
@@ -36,14 +42,12 @@ struct ScoredMove {
 // A won game's score counts the moves from the root; the table keeps it counted from the
 // position, so it is right wherever the position turns up again.
 int ToTable(int score, int ply) {
-  if (score >= kWinScore - 1000) return score + ply;
-  if (score <= -kWinScore + 1000) return score - ply;
-  return score;
+  if (!IsWinOrLoss(score)) return score;
+  return score > 0 ? score + ply : score - ply;
 }
 int FromTable(int score, int ply) {
-  if (score >= kWinScore - 1000) return score - ply;
-  if (score <= -kWinScore + 1000) return score + ply;
-  return score;
+  if (!IsWinOrLoss(score)) return score;
+  return score > 0 ? score - ply : score + ply;
 }
 
 // How much shallower a move late in the order is searched first: from the fourth move on, by
@@ -74,6 +78,11 @@ class Searcher {
 
  private:
   int Search(const Position& pos, std::uint64_t key, int depth, int alpha, int beta, int ply);
+  // Makes the move and searches what follows: the first move of a position with the whole
+  // window, a later one first with a null window and `reduction` less deep, then again in
+  // full when it beats alpha.
+  int SearchMove(const Position& pos, std::uint64_t key, Move m, bool first, int reduction, int depth, int alpha, int beta,
+                 int ply);
   int SearchRoot(const Position& root, std::uint64_t key, int depth, std::vector<Move>& rootMoves, Move& best, bool& firstDone);
   // Lists the moves of `pos` into lists_[ply], the most promising first.
   std::vector<ScoredMove>& OrderedMoves(const Position& pos, int ply, Move tableMove);
@@ -130,7 +139,7 @@ int Searcher::Search(const Position& pos, std::uint64_t key, int depth, int alph
   if (depth <= 0 || ply >= kMaxPly - 1) return Evaluate(pos, settings_.weights);
 
   const int alphaBefore = alpha;
-  Move tableMove{Move::kClone, 0xFF};  // no such cell: matches no move
+  Move tableMove = kNoMove;
   if (const TableEntry* e = table_.Probe(key)) {
     tableMove = e->move;
     if (e->depth >= depth && beta - alpha == 1) {
@@ -147,19 +156,8 @@ int Searcher::Search(const Position& pos, std::uint64_t key, int depth, int alph
   Move bestMove = moves.front().move;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const Move m = moves[i].move;
-    Position child = pos;
-    const Bits256 turned = child.Play(m);
-    const std::uint64_t childKey = Zobrist::After(key, me, m, turned);
-    int score;
-    if (i == 0) {
-      score = -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
-    } else {
-      // Late moves, which ordering expects to be poor, are first searched less deep.
-      const int reduction = LateMoveReduction(depth, i, moves[i].order);
-      score = -Search(child, childKey, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
-      if (score > alpha && reduction > 0) score = -Search(child, childKey, depth - 1, -alpha - 1, -alpha, ply + 1);
-      if (score > alpha && score < beta) score = -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
-    }
+    const int score =
+        SearchMove(pos, key, m, i == 0, LateMoveReduction(depth, i, moves[i].order), depth, alpha, beta, ply);
     if (stopped_) return 0;
     if (score > best) {
       best = score;
@@ -176,22 +174,24 @@ int Searcher::Search(const Position& pos, std::uint64_t key, int depth, int alph
   return best;
 }
 
+int Searcher::SearchMove(const Position& pos, std::uint64_t key, Move m, bool first, int reduction, int depth, int alpha,
+                         int beta, int ply) {
+  Position child = pos;
+  const Bits256 turned = child.Play(m);
+  const std::uint64_t childKey = Zobrist::After(key, pos.ToMove(), m, turned);
+  if (first) return -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
+  int score = -Search(child, childKey, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
+  if (score > alpha && reduction > 0) score = -Search(child, childKey, depth - 1, -alpha - 1, -alpha, ply + 1);
+  if (score > alpha && score < beta) score = -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
+  return score;
+}
+
 int Searcher::SearchRoot(const Position& root, std::uint64_t key, int depth, std::vector<Move>& rootMoves, Move& best,
                          bool& firstDone) {
   int alpha = -kInfinity;
-  const int beta = kInfinity;
   for (std::size_t i = 0; i < rootMoves.size(); ++i) {
     const Move m = rootMoves[i];
-    Position child = root;
-    const Bits256 turned = child.Play(m);
-    const std::uint64_t childKey = Zobrist::After(key, root.ToMove(), m, turned);
-    int score;
-    if (i == 0) {
-      score = -Search(child, childKey, depth - 1, -beta, -alpha, 1);
-    } else {
-      score = -Search(child, childKey, depth - 1, -alpha - 1, -alpha, 1);
-      if (score > alpha && !stopped_) score = -Search(child, childKey, depth - 1, -beta, -alpha, 1);
-    }
+    const int score = SearchMove(root, key, m, i == 0, 0, depth, alpha, kInfinity, 0);
     if (stopped_) break;
     if (i == 0) firstDone = true;
     if (score > alpha) {
@@ -206,7 +206,7 @@ SearchResult Searcher::Run(const Position& root) {
   SearchResult result;
   // The root's moves start in the order of their immediate worth.
   std::vector<Move> rootMoves;
-  for (const ScoredMove& sm : OrderedMoves(root, 0, Move{Move::kClone, 0xFF})) rootMoves.push_back(sm.move);
+  for (const ScoredMove& sm : OrderedMoves(root, 0, kNoMove)) rootMoves.push_back(sm.move);
   if (rootMoves.empty()) return result;
   result.hasMove = true;
   result.best = rootMoves.front();
@@ -222,7 +222,9 @@ SearchResult Searcher::Run(const Position& root) {
     // the last one's best: any move it prefers was searched deeper.
     if (stopped_ && !firstDone) break;
     result.best = best;
-    std::rotate(rootMoves.begin(), std::find(rootMoves.begin(), rootMoves.end(), best), std::find(rootMoves.begin(), rootMoves.end(), best) + 1);
+    // The next depth tries this move first.
+    const auto at = std::find(rootMoves.begin(), rootMoves.end(), best);
+    std::rotate(rootMoves.begin(), at, at + 1);
     if (stopped_) break;
     result.score = score;
     result.depth = depth;
