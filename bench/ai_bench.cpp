@@ -90,3 +90,28 @@ void BM_StopLatencyCrowded19x12(benchmark::State& state) { StopLatency(state, Cr
 BENCHMARK(BM_StopLatencyCrowded19x12)->Arg(300)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A level's whole think at its own budget, on boards from small to the largest: the time from
+// the call to its answer, table and all, and the longest of the runs.
+void ThinkTime(benchmark::State& state, engine::Level level) {
+  const int columns = int(state.range(0)), rows = int(state.range(1));
+  const std::atomic<bool> stop{false};
+  platform::RandomGenerator rng(1);
+  double worst = 0;
+  std::uint32_t seed = 0;
+  for (auto _ : state) {
+    const engine::Position p = Crowded(columns, rows, ++seed);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(engine::ChooseMove(level, p, engine::DefaultLimits(level), stop, rng));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    worst = std::max(worst, seconds * 1000);
+  }
+  state.counters["worst_ms"] = worst;
+}
+
+void BM_ThinkTimeHard(benchmark::State& state) { ThinkTime(state, engine::Level::Hard); }
+BENCHMARK(BM_ThinkTimeHard)->Args({7, 7})->Args({13, 9})->Args({19, 12})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ThinkTimeExpert(benchmark::State& state) { ThinkTime(state, engine::Level::Expert); }
+BENCHMARK(BM_ThinkTimeExpert)->Args({7, 7})->Args({13, 9})->Args({19, 12})->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
