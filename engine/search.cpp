@@ -70,7 +70,7 @@ class Searcher {
       : settings_(settings),
         stop_(stop),
         deadline_(Clock::now() + settings.budget),
-        table_(settings.tableBytes),
+        table_(TranspositionTable::ForThisThread(settings.tableBytes)),
         history_(2 * 256 * 256, 0),
         lists_(kMaxPly) {}
 
@@ -96,7 +96,7 @@ class Searcher {
   const SearchSettings& settings_;
   const std::atomic<bool>& stop_;
   Clock::time_point deadline_;
-  TranspositionTable table_;
+  TranspositionTable& table_;
   std::vector<int> history_;
   std::array<std::array<Move, 2>, kMaxPly> killers_{};
   std::vector<std::vector<ScoredMove>> lists_;

@@ -4,7 +4,8 @@
 #pragma once
 // Alpha-beta search for the searching levels: principal variation search with iterative
 // deepening, a transposition table, moves tried in the order of the table's move, the
-// bubbles they win, killer moves and history, and late moves searched less deep first. All its state lives in one call, so searches
+// bubbles they win, killer moves and history, and late moves searched less deep first. All its
+// state lives in one call (the table is the calling thread's own, emptied first), so searches
 // may run on several threads at once.
 #include <atomic>
 #include <chrono>

@@ -5,15 +5,30 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <new>
+#include <vector>
 
 namespace engine {
 
 TranspositionTable::TranspositionTable(std::size_t bytes)
-    : size_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1))),
+    : bytes_(bytes),
+      size_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1))),
       buckets_(static_cast<Bucket*>(std::calloc(size_, sizeof(Bucket)))) {
   if (!buckets_) throw std::bad_alloc();
 }
+
+TranspositionTable& TranspositionTable::ForThisThread(std::size_t bytes) {
+  thread_local std::vector<std::unique_ptr<TranspositionTable>> kept;
+  for (const auto& table : kept)
+    if (table->bytes_ == bytes) {
+      table->Clear();
+      return *table;
+    }
+  return *kept.emplace_back(std::make_unique<TranspositionTable>(bytes));
+}
+
+void TranspositionTable::Clear() { std::memset(static_cast<void*>(buckets_.get()), 0, size_ * sizeof(Bucket)); }
 
 const TableEntry* TranspositionTable::Probe(std::uint64_t key) const {
   const Bucket& b = buckets_[key & (size_ - 1)];

@@ -14,8 +14,7 @@ namespace engine {
 
 enum class Bound : std::uint8_t { None, Exact, Lower, Upper };
 
-// All bytes zero is an empty entry, so a new table is memory the system hands out zeroed,
-// page by page as the search first touches it.
+// All bytes zero is an empty entry.
 struct TableEntry {
   std::uint64_t key;
   std::int32_t score;
@@ -26,8 +25,13 @@ struct TableEntry {
 
 class TranspositionTable {
  public:
-  // A table of about `bytes` bytes (a power of two of buckets).
+  // An empty table of about `bytes` bytes (a power of two of buckets).
   explicit TranspositionTable(std::size_t bytes);
+  // An empty table of about `bytes` bytes for a search on the calling thread: made at the
+  // thread's first search with this size and kept for its later ones, emptied each time. A new
+  // table for every search cost the system a page fault for each of its pages and an unmapping
+  // afterwards, a fifth of Expert's time in a game of moves at 200 ms.
+  static TranspositionTable& ForThisThread(std::size_t bytes);
   // The entry for the key, or null.
   const TableEntry* Probe(std::uint64_t key) const;
   void Store(std::uint64_t key, int depth, int score, Bound bound, Move move);
@@ -39,6 +43,9 @@ class TranspositionTable {
   struct Free {
     void operator()(Bucket* b) const { std::free(b); }
   };
+  void Clear();
+
+  std::size_t bytes_;  // as asked for
   std::size_t size_;
   std::unique_ptr<Bucket[], Free> buckets_;
 };
