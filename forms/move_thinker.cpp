@@ -13,36 +13,63 @@ namespace {
 constexpr int kWorkerNiceness = 10;
 }  // namespace
 
-MoveThinker::~MoveThinker() { Stop(); }
+MoveThinker::~MoveThinker() {
+  Stop();
+  {
+    std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  changed_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
 
 void MoveThinker::Think(engine::Level level, const engine::Position& position, engine::SearchLimits limits,
                         platform::RandomGenerator rng, Answer answer) {
   Stop();
   answer_ = std::move(answer);
   stop_.store(false);
-  const std::uint64_t question = ++question_;
-  // The worker owns copies of everything it reads; it shares only the stop flag.
-  worker_ = std::thread([this, level, position, limits, rng, question]() mutable {
-    // Below the window's thread, so that on a busy machine the game steps keep their beat and
-    // the search takes what is left.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
-    std::optional<engine::Decision> decision = engine::ChooseMove(level, position, limits, stop_, rng);
+  // The worker gets copies of everything it reads; it shares only the stop flag.
+  {
+    std::lock_guard lock(mutex_);
+    waiting_ = Question{level, position, limits, rng, ++question_};
+  }
+  changed_.notify_all();
+  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+}
+
+void MoveThinker::Work() {
+  // Below the window's thread, so that on a busy machine the game steps keep their beat and
+  // the search takes what is left.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return ending_ || waiting_; });
+    if (ending_) return;
+    Question q = std::move(*waiting_);
+    waiting_.reset();
+    working_ = true;
+    lock.unlock();
+    std::optional<engine::Decision> decision = engine::ChooseMove(q.level, q.position, q.limits, stop_, q.rng);
     // Queued to this object: Qt drops the call if the object is gone by then.
-    QMetaObject::invokeMethod(this, [this, question, decision] { Deliver(question, decision); }, Qt::QueuedConnection);
-  });
+    QMetaObject::invokeMethod(
+        this, [this, number = q.number, decision] { Deliver(number, decision); }, Qt::QueuedConnection);
+    lock.lock();
+    working_ = false;
+    changed_.notify_all();
+  }
 }
 
 void MoveThinker::Stop() {
   ++question_;
   stop_.store(true);
-  if (worker_.joinable()) worker_.join();
+  std::unique_lock lock(mutex_);
+  waiting_.reset();
+  changed_.wait(lock, [this] { return !working_; });
   answer_ = nullptr;
 }
 
 void MoveThinker::Deliver(std::uint64_t question, std::optional<engine::Decision> decision) {
   if (question != question_) return;
-  // The worker's last act was to post this call, so it has finished or is about to.
-  if (worker_.joinable()) worker_.join();
   Answer answer = std::move(answer_);
   answer_ = nullptr;
   if (answer) answer(decision);

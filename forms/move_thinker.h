@@ -6,9 +6,15 @@
 // the game timer keeps its beat while a searching level takes up to a second. The answer comes
 // back on the user-interface thread. Stopping sets the search's stop flag, waits the few
 // milliseconds the search needs to notice it, and drops whatever answer was on its way.
+// The thread lives as long as the thinker and keeps its search table between questions:
+// a thread and a table made afresh for every move cost the window's thread a few tens of
+// milliseconds at the start and the end of each thought (the new thread, the table's pages
+// mapped and unmapped).
 #include <QObject>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -33,15 +39,29 @@ class MoveThinker : public QObject {
              platform::RandomGenerator rng, Answer answer);
   // Ends the thinking at once; no answer will come for it.
   void Stop();
-  bool Thinking() const { return worker_.joinable(); }
+  bool Thinking() const { return static_cast<bool>(answer_); }
 
  private:
+  struct Question {
+    engine::Level level;
+    engine::Position position;
+    engine::SearchLimits limits;
+    platform::RandomGenerator rng;
+    std::uint64_t number;
+  };
+
+  void Work();
   void Deliver(std::uint64_t question, std::optional<engine::Decision> decision);
 
-  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable changed_;  // a question came, the worker finished one, or the end
+  std::optional<Question> waiting_;  // handed over, not yet taken up by the worker
+  bool working_ = false;             // the worker is thinking about a question
+  bool ending_ = false;
   std::atomic<bool> stop_{false};
   std::uint64_t question_ = 0;  // counts the questions; an answer to an old one is dropped
-  Answer answer_;
+  Answer answer_;               // set while a question waits for its answer
+  std::thread worker_;          // started with the first question
 };
 
 }  // namespace forms

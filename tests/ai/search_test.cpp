@@ -91,6 +91,25 @@ TEST(Search, AtDepthOneCountingBubblesTakesTheMoveThatWinsMost) {
   EXPECT_EQ(p.Gain(r.best.to) + (r.best.IsClone() ? 1 : 0), best);
 }
 
+// A thread's searches share one table's memory; what one search stored must not reach the
+// next. A search to a fixed depth visits exactly the same positions when it starts from an
+// empty table, so its node count shows any entry left behind.
+TEST(Search, ASearchFindsNothingLeftInTheTableByTheThreadsSearchBefore) {
+  std::mt19937 rng(11);
+  const Position p = ai_testing::RandomPosition(7, 7, 0.5, engine::kBlue, rng);
+  const Position other = ai_testing::RandomPosition(7, 7, 0.5, engine::kGreen, rng);
+  engine::SearchSettings s;
+  s.budget = std::chrono::hours(1);
+  s.maxDepth = 4;
+  const std::atomic<bool> stop{false};
+  const engine::SearchResult first = engine::SearchBestMove(p, s, stop);
+  engine::SearchBestMove(other, s, stop);
+  const engine::SearchResult again = engine::SearchBestMove(p, s, stop);
+  EXPECT_EQ(again.nodes, first.nodes);
+  EXPECT_EQ(again.best, first.best);
+  EXPECT_EQ(again.score, first.score);
+}
+
 bool IsLegal(const Position& p, Move m) {
   const std::vector<Move> moves = engine::LegalMoves(p);
   return std::find(moves.begin(), moves.end(), m) != moves.end();
