@@ -37,7 +37,23 @@ class Bits256 {
   constexpr bool Any() const { return (words_[0] | words_[1] | words_[2] | words_[3]) != 0; }
   constexpr bool None() const { return !Any(); }
   constexpr int Count() const {
+#ifdef __POPCNT__
     return std::popcount(words_[0]) + std::popcount(words_[1]) + std::popcount(words_[2]) + std::popcount(words_[3]);
+#else
+    // The x86-64 baseline has no population-count instruction, and std::popcount becomes a
+    // library call for each word. Counted here in place: each word's bits summed per byte
+    // (at most 8), the four words' byte counts added (at most 32, still a byte), the bytes
+    // paired into 16-bit sums (the whole count, up to 256, fits), and those summed by one
+    // multiplication.
+    std::uint64_t bytes = 0;
+    for (std::uint64_t w : words_) {
+      w -= (w >> 1) & 0x5555555555555555u;
+      w = (w & 0x3333333333333333u) + ((w >> 2) & 0x3333333333333333u);
+      bytes += (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    }
+    const std::uint64_t pairs = (bytes & 0x00ff00ff00ff00ffu) + ((bytes >> 8) & 0x00ff00ff00ff00ffu);
+    return int((pairs * 0x0001000100010001u) >> 48);
+#endif
   }
   // The lowest set bit; the set must not be empty.
   constexpr int First() const {
