@@ -16,17 +16,17 @@ namespace {
 
 class LevelPlayer : public ArenaPlayer {
  public:
-  LevelPlayer(engine::Level level, engine::SearchLimits limits) : level_(level), limits_(limits) {}
+  LevelPlayer(computer::Level level, computer::SearchLimits limits) : level_(level), limits_(limits) {}
   void NewGame(std::uint32_t seed) override { rng_.SetSeed(seed); }
-  engine::Decision Choose(const engine::Position& pos) override {
-    const auto d = engine::ChooseMove(level_, pos, limits_, stop_, rng_);
+  computer::Decision Choose(const rules::Position& pos) override {
+    const auto d = computer::ChooseMove(level_, pos, limits_, stop_, rng_);
     if (!d) throw std::logic_error("a level found no move in a position that has one");
     return *d;
   }
 
  private:
-  engine::Level level_;
-  engine::SearchLimits limits_;
+  computer::Level level_;
+  computer::SearchLimits limits_;
   platform::RandomGenerator rng_;
   std::atomic<bool> stop_{false};  // an arena game is never cut short
 };
@@ -43,7 +43,7 @@ class EnginePlayer : public ArenaPlayer {
       client_->NewGame();
     });
   }
-  engine::Decision Choose(const engine::Position& pos) override {
+  computer::Decision Choose(const rules::Position& pos) override {
     return DroppedOnFailure([&] { return *client_->Go(pos, terms_.moveMs); });
   }
 
@@ -93,10 +93,10 @@ std::optional<PlayerSpec> EngineSide(std::string_view command, const EngineTerms
 
 std::optional<PlayerSpec> PlayerSpec::Parse(const std::string& text, int moveMs, const EngineTerms& terms) {
   if (text.rfind(kEnginePrefix, 0) == 0) return EngineSide(std::string_view(text).substr(kEnginePrefix.size()), terms);
-  const auto level = engine::LevelNamed(text);
+  const auto level = computer::LevelNamed(text);
   if (!level) return std::nullopt;
-  const engine::SearchLimits limits = moveMs > 0 ? engine::LimitsForMoveTime(*level, std::chrono::milliseconds(moveMs))
-                                                 : engine::DefaultLimits(*level);
+  const computer::SearchLimits limits = moveMs > 0 ? computer::LimitsForMoveTime(*level, std::chrono::milliseconds(moveMs))
+                                                 : computer::DefaultLimits(*level);
   return PlayerSpec(text, [level = *level, limits] { return std::make_unique<LevelPlayer>(level, limits); });
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/levels.h"
+#include "computer/levels.h"
 
 namespace arena {
 
@@ -23,7 +23,7 @@ class ArenaPlayer {
   // own seed instead.
   virtual void NewGame(std::uint32_t seed) = 0;
   // The move for the position, which has one.
-  virtual engine::Decision Choose(const engine::Position& pos) = 0;
+  virtual computer::Decision Choose(const rules::Position& pos) = 0;
   // Both throw protocol::EngineFailure when an engine fails: it loses the game, and is
   // started afresh for the next one.
 };
@@ -52,7 +52,7 @@ class PlayerSpec {
 
   // A level name, or "engine:" and the engine's command (its program, then its arguments,
   // separated by spaces). `moveMs` > 0 replaces the searching levels' budgets as
-  // engine::LimitsForMoveTime shares it out; engines get the time of `terms`. Nothing for
+  // computer::LimitsForMoveTime shares it out; engines get the time of `terms`. Nothing for
   // an unknown level or an empty command.
   static std::optional<PlayerSpec> Parse(const std::string& text, int moveMs, const EngineTerms& terms);
 

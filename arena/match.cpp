@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/evaluation.h"
+#include "computer/evaluation.h"
 #include "protocol/engine_client.h"
 
 namespace arena {
@@ -23,10 +23,10 @@ int MoveLimit(int columns, int rows) { return 4 * columns * rows; }
 namespace {
 
 // kOpeningMoves random moves from the start (fewer if the game ends).
-engine::Position RandomMoves(int columns, int rows, std::mt19937_64& rng) {
-  engine::Position pos = engine::Position::Start(columns, rows);
+rules::Position RandomMoves(int columns, int rows, std::mt19937_64& rng) {
+  rules::Position pos = rules::Position::Start(columns, rows);
   for (int i = 0; i < kOpeningMoves && !pos.IsOver(); ++i) {
-    const std::vector<engine::Move> moves = engine::LegalMoves(pos);
+    const std::vector<rules::Move> moves = rules::LegalMoves(pos);
     pos.Play(moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)]);
   }
   return pos;
@@ -34,15 +34,15 @@ engine::Position RandomMoves(int columns, int rows, std::mt19937_64& rng) {
 
 // Neither side ahead, and the side to move cannot turn a bubble at once: random moves often
 // leave one side lost before the game begins, which decides both games of the opening.
-bool Balanced(const engine::Position& pos) {
-  return pos.Count(engine::kBlue) == pos.Count(engine::kGreen) && engine::BestGain(pos) <= 1;
+bool Balanced(const rules::Position& pos) {
+  return pos.Count(rules::kBlue) == pos.Count(rules::kGreen) && computer::BestGain(pos) <= 1;
 }
 
 }  // namespace
 
-engine::Position Opening(int columns, int rows, std::uint32_t seed, int index) {
+rules::Position Opening(int columns, int rows, std::uint32_t seed, int index) {
   std::mt19937_64 rng((std::uint64_t(seed) << 32) ^ std::uint64_t(index) * 0x9E3779B97F4A7C15ULL);
-  engine::Position pos = RandomMoves(columns, rows, rng);
+  rules::Position pos = RandomMoves(columns, rows, rng);
   for (int tries = 1; tries < kOpeningTries && !Balanced(pos); ++tries) pos = RandomMoves(columns, rows, rng);
   return pos;
 }
@@ -50,10 +50,10 @@ engine::Position Opening(int columns, int rows, std::uint32_t seed, int index) {
 namespace {
 
 struct GameRecord {
-  engine::Outcome outcome = engine::Outcome::Draw;
+  rules::Outcome outcome = rules::Outcome::Draw;
   int blue = 0, green = 0, moves = 0;
   bool adjudicated = false;
-  std::optional<engine::Player> forfeit;  // the side whose engine failed
+  std::optional<rules::Player> forfeit;  // the side whose engine failed
   std::string forfeitReason;
   ThinkTimes blueThink, greenThink;
 };
@@ -63,40 +63,40 @@ struct Side {
   std::uint32_t seed;
 };
 
-void PlayMoves(engine::Position& pos, Side blue, Side green, int moveLimit, GameRecord& r) {
+void PlayMoves(rules::Position& pos, Side blue, Side green, int moveLimit, GameRecord& r) {
   using Clock = std::chrono::steady_clock;
   for (; !pos.IsOver() && r.moves < moveLimit; ++r.moves) {
-    const bool blueMoves = pos.ToMove() == engine::kBlue;
+    const bool blueMoves = pos.ToMove() == rules::kBlue;
     const Clock::time_point start = Clock::now();
     const double cpuStart = ThreadCpuMs();
-    const engine::Decision d = (blueMoves ? blue : green).player.Choose(pos);
+    const computer::Decision d = (blueMoves ? blue : green).player.Choose(pos);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     (blueMoves ? r.blueThink : r.greenThink).Add(ms, ThreadCpuMs() - cpuStart);
     pos.Play(d.move);
   }
 }
 
-GameRecord PlayGame(engine::Position pos, Side blue, Side green, int moveLimit) {
+GameRecord PlayGame(rules::Position pos, Side blue, Side green, int moveLimit) {
   GameRecord r;
   r.moves = kOpeningMoves;
   // The side being greeted for the game; then the side to move is the one asked.
-  std::optional<engine::Player> greeted = engine::kBlue;
+  std::optional<rules::Player> greeted = rules::kBlue;
   try {
     blue.player.NewGame(blue.seed);
-    greeted = engine::kGreen;
+    greeted = rules::kGreen;
     green.player.NewGame(green.seed);
     greeted.reset();
     PlayMoves(pos, blue, green, moveLimit, r);
     r.adjudicated = !pos.IsOver();
     r.outcome = pos.Result();
   } catch (const protocol::EngineFailure& e) {
-    const engine::Player side = greeted.value_or(pos.ToMove());
+    const rules::Player side = greeted.value_or(pos.ToMove());
     r.forfeit = side;
     r.forfeitReason = e.what();
-    r.outcome = side == engine::kBlue ? engine::Outcome::GreenWins : engine::Outcome::BlueWins;
+    r.outcome = side == rules::kBlue ? rules::Outcome::GreenWins : rules::Outcome::BlueWins;
   }
-  r.blue = pos.Count(engine::kBlue);
-  r.green = pos.Count(engine::kGreen);
+  r.blue = pos.Count(rules::kBlue);
+  r.green = pos.Count(rules::kGreen);
   return r;
 }
 
@@ -114,11 +114,11 @@ GameRecord PlayMatchGame(const MatchSettings& s, Players& players, int game) {
 }
 
 void Book(MatchResult& result, const GameRecord& r, bool aBlue) {
-  if (r.outcome == engine::Outcome::Draw) ++result.draws;
-  else if (r.outcome == (aBlue ? engine::Outcome::BlueWins : engine::Outcome::GreenWins)) ++result.wins;
+  if (r.outcome == rules::Outcome::Draw) ++result.draws;
+  else if (r.outcome == (aBlue ? rules::Outcome::BlueWins : rules::Outcome::GreenWins)) ++result.wins;
   else ++result.losses;
   if (r.adjudicated) ++result.adjudicated;
-  if (r.forfeit) ++((*r.forfeit == engine::kBlue) == aBlue ? result.forfeitsA : result.forfeitsB);
+  if (r.forfeit) ++((*r.forfeit == rules::kBlue) == aBlue ? result.forfeitsA : result.forfeitsB);
   result.a.Merge(aBlue ? r.blueThink : r.greenThink);
   result.b.Merge(aBlue ? r.greenThink : r.blueThink);
 }
@@ -129,7 +129,7 @@ void Tell(std::ostream& progress, const MatchSettings& s, const MatchResult& res
   const std::string head = "game " + std::to_string(finished) + "/" + std::to_string(s.games) + " (opening " +
                            std::to_string(game / 2) + ", " + s.a.Name() + " as " + (aBlue ? "Blue" : "Green") + ")";
   if (r.forfeit) {
-    const bool blue = *r.forfeit == engine::kBlue;
+    const bool blue = *r.forfeit == rules::kBlue;
     progress << head << ": " << (blue == aBlue ? s.a : s.b).Name() << ", playing " << (blue ? "Blue" : "Green")
              << ", forfeits: " << r.forfeitReason << std::endl;
   }

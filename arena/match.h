@@ -11,7 +11,7 @@
 
 #include "arena/arena_player.h"
 #include "arena/think_times.h"
-#include "engine/position.h"
+#include "rules/position.h"
 
 namespace arena {
 
@@ -41,7 +41,7 @@ int MoveLimit(int columns, int rows);
 // Opening `index` of a match: kOpeningMoves random moves from the start, drawn from the
 // match's seed and the index alone, and drawn again (up to kOpeningTries times in all) until
 // both sides have as many bubbles and the side to move cannot turn one at once.
-engine::Position Opening(int columns, int rows, std::uint32_t seed, int index);
+rules::Position Opening(int columns, int rows, std::uint32_t seed, int index);
 
 // Plays the match, telling each finished game on `progress`, and each forfeit with its reason.
 MatchResult RunMatch(const MatchSettings& settings, std::ostream& progress);

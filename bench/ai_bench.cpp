@@ -10,47 +10,47 @@
 #include <future>
 #include <thread>
 
-#include "engine/levels.h"
-#include "engine/perft.h"
-#include "engine/search.h"
+#include "computer/levels.h"
+#include "rules/perft.h"
+#include "computer/search.h"
 
 namespace {
 
 // A crowded board: about three cells in four hold a bubble of a random owner.
-engine::Position Crowded(int columns, int rows, std::uint32_t seed) {
+rules::Position Crowded(int columns, int rows, std::uint32_t seed) {
   platform::RandomGenerator rng(seed);
-  engine::Position p = engine::Position::Empty(columns, rows, engine::kBlue);
+  rules::Position p = rules::Position::Empty(columns, rows, rules::kBlue);
   for (int cell = 0; cell < p.Shape().Cells(); ++cell)
-    if (rng.Random(4) != 0) p.Put(cell, engine::Player(rng.Random(2)));
+    if (rng.Random(4) != 0) p.Put(cell, rules::Player(rng.Random(2)));
   return p;
 }
 
 // A 7 × 7 game a few moves in: each side has cloned twice.
-engine::Position EarlyGame() {
-  engine::Position p = engine::Position::Start(7, 7);
-  for (auto [x, y] : {std::pair{1, 1}, {5, 1}, {5, 5}, {1, 5}}) p.Play({engine::Move::kClone, std::uint8_t(p.Shape().CellAt(x, y))});
+rules::Position EarlyGame() {
+  rules::Position p = rules::Position::Start(7, 7);
+  for (auto [x, y] : {std::pair{1, 1}, {5, 1}, {5, 5}, {1, 5}}) p.Play({rules::Move::kClone, std::uint8_t(p.Shape().CellAt(x, y))});
   return p;
 }
 
 void BM_PerftFromTheStart(benchmark::State& state) {
-  const engine::Position start = engine::Position::Start(7, 7);
+  const rules::Position start = rules::Position::Start(7, 7);
   const int depth = int(state.range(0));
   // The positions made: those at the last depth and all on the way there.
   std::uint64_t perDepth = 0, made = 0;
-  for (int d = 1; d <= depth; ++d) made += engine::Perft(start, d);
-  for (auto _ : state) perDepth = engine::Perft(start, depth);
+  for (int d = 1; d <= depth; ++d) made += rules::Perft(start, d);
+  for (auto _ : state) perDepth = rules::Perft(start, depth);
   state.counters["sequences"] = double(perDepth);
   state.counters["positions/s"] = benchmark::Counter(double(made) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PerftFromTheStart)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // Expert's search to a fixed depth, so that each run visits the same positions.
-void SearchToDepth(benchmark::State& state, const engine::Position& p) {
-  engine::SearchSettings s = engine::SearchSettingsFor(engine::Level::Expert, {std::chrono::hours(1)});
+void SearchToDepth(benchmark::State& state, const rules::Position& p) {
+  computer::SearchSettings s = computer::SearchSettingsFor(computer::Level::Expert, {std::chrono::hours(1)});
   s.maxDepth = int(state.range(0));
   const std::atomic<bool> stop{false};
   std::uint64_t nodes = 0;
-  for (auto _ : state) nodes += engine::SearchBestMove(p, s, stop).nodes;
+  for (auto _ : state) nodes += computer::SearchBestMove(p, s, stop).nodes;
   state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
 }
 
@@ -61,14 +61,14 @@ void BM_ExpertSearchCrowded19x12(benchmark::State& state) { SearchToDepth(state,
 BENCHMARK(BM_ExpertSearchCrowded19x12)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // From a stop request, set while Expert thinks without a time limit, to the search's return.
-void StopLatency(benchmark::State& state, const engine::Position& p) {
-  const engine::SearchSettings s = engine::SearchSettingsFor(engine::Level::Expert, {std::chrono::hours(1)});
+void StopLatency(benchmark::State& state, const rules::Position& p) {
+  const computer::SearchSettings s = computer::SearchSettingsFor(computer::Level::Expert, {std::chrono::hours(1)});
   double worst = 0;
   for (auto _ : state) {
     std::atomic<bool> stop{false};
     std::promise<void> done;
     std::thread worker([&] {
-      benchmark::DoNotOptimize(engine::SearchBestMove(p, s, stop));
+      benchmark::DoNotOptimize(computer::SearchBestMove(p, s, stop));
       done.set_value();
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
@@ -93,16 +93,16 @@ BENCHMARK(BM_StopLatencyCrowded19x12)->Arg(300)->Iterations(10)->UseManualTime()
 
 // A level's whole think at its own budget, on boards from small to the largest: the time from
 // the call to its answer, table and all, and the longest of the runs.
-void ThinkTime(benchmark::State& state, engine::Level level) {
+void ThinkTime(benchmark::State& state, computer::Level level) {
   const int columns = int(state.range(0)), rows = int(state.range(1));
   const std::atomic<bool> stop{false};
   platform::RandomGenerator rng(1);
   double worst = 0;
   std::uint32_t seed = 0;
   for (auto _ : state) {
-    const engine::Position p = Crowded(columns, rows, ++seed);
+    const rules::Position p = Crowded(columns, rows, ++seed);
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(engine::ChooseMove(level, p, engine::DefaultLimits(level), stop, rng));
+    benchmark::DoNotOptimize(computer::ChooseMove(level, p, computer::DefaultLimits(level), stop, rng));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     worst = std::max(worst, seconds * 1000);
@@ -110,8 +110,8 @@ void ThinkTime(benchmark::State& state, engine::Level level) {
   state.counters["worst_ms"] = worst;
 }
 
-void BM_ThinkTimeHard(benchmark::State& state) { ThinkTime(state, engine::Level::Hard); }
+void BM_ThinkTimeHard(benchmark::State& state) { ThinkTime(state, computer::Level::Hard); }
 BENCHMARK(BM_ThinkTimeHard)->Args({7, 7})->Args({13, 9})->Args({19, 12})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_ThinkTimeExpert(benchmark::State& state) { ThinkTime(state, engine::Level::Expert); }
+void BM_ThinkTimeExpert(benchmark::State& state) { ThinkTime(state, computer::Level::Expert); }
 BENCHMARK(BM_ThinkTimeExpert)->Args({7, 7})->Args({13, 9})->Args({19, 12})->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/computer_player.h"
-#include "engine/move_history.h"
+#include "game/move_history.h"
 #include "platform/random.h"
 #include "tests/support/test_display.h"
 
@@ -76,9 +76,9 @@ void BM_RestoreFullLargestBoard(benchmark::State& state) {
   TestGame g(19, 12);
   g.game.display.showLastMove = true;
   FillCrowded(g, 7);
-  const engine::KeptPosition kept{engine::FromBoard(g.board(), 5), engine::MoveCells{{3, 4}, {5, 5}}};
+  const game::KeptPosition kept{engine::FromBoard(g.board(), 5), engine::MoveCells{{3, 4}, {5, 5}}};
   for (auto _ : state) {
-    engine::RestorePosition(g.game, kept);
+    game::RestorePosition(g.game, kept);
     benchmark::DoNotOptimize(g.image().Bits());
   }
 }
@@ -97,8 +97,8 @@ BENCHMARK(BM_CountBubbles);
 // Blue plays the first best move of its bubbles in slot order; Green is the computer.
 std::optional<engine::ComputerChoice> BlueChoice(engine::TPlayPlane& board) {
   for (auto& b : board.FCells()) {
-    if (!b || b->FOwner() != engine::kBlue) continue;
-    engine::Cell target;
+    if (!b || b->FOwner() != rules::kBlue) continue;
+    rules::Cell target;
     int gain = 0;
     b->BestTarget(target.X, target.Y, gain);
     if (target.X >= 0) return engine::ComputerChoice{{b->FX(), b->FY()}, target};
@@ -118,7 +118,7 @@ void BM_WholeComputerGame(benchmark::State& state) {
     for (int game_moves = 0; game_moves < 10000;) {
       g.board().Tick();
       if (!g.game.AllIdle) continue;
-      const bool green = g.board().FPlayer() == engine::kGreen;
+      const bool green = g.board().FPlayer() == rules::kGreen;
       const auto choice = green ? engine::ChooseComputerMove(g.game) : BlueChoice(g.board());
       if (!choice) {
         if (!g.board().PlayerCanMove(g.board().FPlayer())) break;  // the game is over

@@ -7,14 +7,18 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/types.h"
+
 namespace engine {
 
 class TPlayPlane;
 
-using Player = std::uint8_t;  // 0 Blue, 1 Green
-constexpr Player kBlue = 0;
-constexpr Player kGreen = 1;
-constexpr std::uint8_t kNoOwner = 2;  // snapshot entry of an empty cell or one off the board
+// The players as the rules core names them; kNoOwner is also a snapshot's entry for a cell
+// off the board.
+using rules::kBlue;
+using rules::kGreen;
+using rules::kNoOwner;
+using rules::Player;
 
 enum AnimationState : std::uint8_t { asGrowing = 0, asVanishing = 1, asTurning = 2, asPulsing = 3, asIdle = 4 };
 

@@ -5,13 +5,12 @@
 
 #include <vector>
 
-#include "engine/greedy_player.h"
 #include "engine/play_plane.h"
 #include "platform/random.h"
 
 namespace engine {
 
-bool TossCoin() { return TossCoin(platform::ProgramGenerator()); }
+bool TossCoin() { return platform::TossCoin(platform::ProgramGenerator()); }
 
 int TBubble::ScoreTarget(int X, int Y) {
   ProbeCell(X, Y);

@@ -5,6 +5,7 @@
 // Pixel geometry of the board: a 31-pixel pitch, each cell a 32×32 square whose border it
 // shares with its neighbours, its 30×30 interior starting one pixel in.
 #include "platform/bitmap.h"
+#include "rules/types.h"
 
 namespace engine {
 
@@ -18,11 +19,7 @@ constexpr platform::Rect CellSquare(int x, int y) {
   return {kCellPitch * x, kCellPitch * y, kCellPitch * x + 32, kCellPitch * y + 32};
 }
 
-struct Cell {
-  int X = 0;
-  int Y = 0;
-  bool operator==(const Cell&) const = default;
-};
+using rules::Cell;
 
 // The two cells of a move: the bubble that moved or cloned, and the cell it went to.
 struct MoveCells {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-Position PositionOf(const TPlayPlane& board) {
-  Position p = Position::Empty(board.FSizeX(), board.FSizeY(), board.FPlayer());
+rules::Position PositionOf(const TPlayPlane& board) {
+  rules::Position p = rules::Position::Empty(board.FSizeX(), board.FSizeY(), board.FPlayer());
   for (const auto& bubble : board.FCells())
     if (bubble) p.Put(p.Shape().CellAt(bubble->FX(), bubble->FY()), bubble->FOwner());
   return p;

@@ -5,12 +5,12 @@
 // The position that the animated board shows: the owners of its cells and the player to
 // move. Meant for a board at rest; while bubbles animate, a vanishing bubble still holds its
 // cell and a growing one has not captured yet.
-#include "engine/position.h"
+#include "rules/position.h"
 
 namespace engine {
 
 class TPlayPlane;
 
-Position PositionOf(const TPlayPlane& board);
+rules::Position PositionOf(const TPlayPlane& board);
 
 }  // namespace engine

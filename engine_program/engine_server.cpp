@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "engine/search.h"
+#include "computer/search.h"
 #include "protocol/messages.h"
 
 namespace engine_program {
@@ -63,7 +63,7 @@ bool EngineServer::Handle(std::string_view line) {
   StopThinking();
   if (command == "quit") return false;
   if (command == "kbp") {
-    Write("id name kb-engine " + std::string(engine::LevelName(options_.level)));
+    Write("id name kb-engine " + std::string(computer::LevelName(options_.level)));
     Write("id author The Kalmex Bubbles developers");
     Write("kbpok");
   } else if (command == "newgame") {
@@ -81,10 +81,10 @@ bool EngineServer::Handle(std::string_view line) {
 }
 
 void EngineServer::Go(const std::vector<std::string_view>& words) {
-  engine::SearchLimits limits = engine::DefaultLimits(options_.level);
+  computer::SearchLimits limits = computer::DefaultLimits(options_.level);
   const bool timed = words.size() == 3 && words[1] == "movetime";
   const auto ms = timed ? protocol::ParseNumber(words[2], 1, 86'400'000) : std::nullopt;
-  if (ms) limits = engine::LimitsForMoveTime(options_.level, std::chrono::milliseconds(*ms));
+  if (ms) limits = computer::LimitsForMoveTime(options_.level, std::chrono::milliseconds(*ms));
   else Error("go wants movetime MS; thinking the level's own time");
   if (!position_) {
     Error("no position to think about");
@@ -99,10 +99,10 @@ void EngineServer::Go(const std::vector<std::string_view>& words) {
   questionChanged_.notify_all();
 }
 
-void EngineServer::Think(const engine::Position& pos, engine::SearchLimits limits) {
+void EngineServer::Think(const rules::Position& pos, computer::SearchLimits limits) {
   const auto start = std::chrono::steady_clock::now();
-  engine::SearchResult searched;
-  const auto decision = engine::ChooseMove(options_.level, pos, limits, stop_, rng_, &searched);
+  computer::SearchResult searched;
+  const auto decision = computer::ChooseMove(options_.level, pos, limits, stop_, rng_, &searched);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   std::string info = "info time " + std::to_string(ms.count());
   if (searched.depth > 0)

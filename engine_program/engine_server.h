@@ -19,14 +19,14 @@
 #include <thread>
 #include <vector>
 
-#include "engine/levels.h"
-#include "engine/position.h"
+#include "computer/levels.h"
+#include "rules/position.h"
 #include "platform/random.h"
 
 namespace engine_program {
 
 struct ServerOptions {
-  engine::Level level = engine::Level::Expert;
+  computer::Level level = computer::Level::Expert;
   // Where the level's draws start at every `newgame`, so that a game can be played again.
   std::uint32_t seed = 1;
 };
@@ -48,19 +48,19 @@ class EngineServer {
   // Stops the thinking under way, if any, and waits for its `bestmove` to be written.
   void StopThinking();
   void Go(const std::vector<std::string_view>& words);
-  void Think(const engine::Position& pos, engine::SearchLimits limits);
+  void Think(const rules::Position& pos, computer::SearchLimits limits);
   // The thinking thread: takes each move asked for, until the server ends.
   void ThinkWhenAsked();
 
   struct Question {
-    engine::Position position;
-    engine::SearchLimits limits;
+    rules::Position position;
+    computer::SearchLimits limits;
   };
 
   ServerOptions options_;
   std::ostream& out_;
   std::mutex outLock_;  // the thinking thread writes too
-  std::optional<engine::Position> position_;
+  std::optional<rules::Position> position_;
   platform::RandomGenerator rng_;  // the thinking thread's while it thinks
   std::atomic<bool> stop_{false};
   std::mutex questionLock_;  // guards the two below

@@ -26,7 +26,7 @@ std::string Parse(int argc, char** argv, engine_program::ServerOptions& options)
     if (i + 1 >= argc) return "option " + name + " needs a value";
     const std::string value = argv[i + 1];
     if (name == "--level") {
-      const auto level = engine::LevelNamed(value);
+      const auto level = computer::LevelNamed(value);
       if (!level) return "unknown level '" + value + "' (easy, normal, hard or expert)";
       options.level = *level;
     } else {

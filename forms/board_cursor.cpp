@@ -7,7 +7,7 @@
 
 namespace forms {
 
-std::optional<engine::Cell> BoardCursor::Shown() const {
+std::optional<rules::Cell> BoardCursor::Shown() const {
   if (!shown_) return std::nullopt;
   return cell_;
 }
@@ -22,7 +22,7 @@ void BoardCursor::Step(int dx, int dy, int columns, int rows) {
   shown_ = true;
 }
 
-void BoardCursor::Pressed(std::optional<engine::Cell> cell) {
+void BoardCursor::Pressed(std::optional<rules::Cell> cell) {
   shown_ = false;
   if (cell) cell_ = *cell;
 }

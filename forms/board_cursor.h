@@ -14,19 +14,19 @@ namespace forms {
 class BoardCursor {
  public:
   // The cell the cursor frames, or none while it is hidden.
-  std::optional<engine::Cell> Shown() const;
+  std::optional<rules::Cell> Shown() const;
   // Shows the cursor where it is to appear; a shown one stays where it is.
   void Show();
   // An arrow key: shows the cursor, or moves it by (dx, dy) within a board of columns × rows.
   void Step(int dx, int dy, int columns, int rows);
   // A press of the mouse on the board, on a cell or outside every cell: the cursor hides, and
   // appears at that cell next time.
-  void Pressed(std::optional<engine::Cell> cell);
+  void Pressed(std::optional<rules::Cell> cell);
   // The board now has columns × rows cells: the cursor keeps to them.
   void Fit(int columns, int rows);
 
  private:
-  engine::Cell cell_{0, 0};  // where the cursor is, or appears next while hidden
+  rules::Cell cell_{0, 0};  // where the cursor is, or appears next while hidden
   bool shown_ = false;
 };
 

@@ -15,7 +15,7 @@ namespace {
 // The cursor is a ring two pixels wide just inside the cell's border, light outside and dark
 // inside, so that it shows on grey, on hatches and on bubbles, and leaves the border, where
 // the selection and the last move are framed, to them.
-QRect CursorRing(engine::Cell cell) { return {engine::CellOrigin(cell.X), engine::CellOrigin(cell.Y), 30, 30}; }
+QRect CursorRing(rules::Cell cell) { return {engine::CellOrigin(cell.X), engine::CellOrigin(cell.Y), 30, 30}; }
 
 // One pixel wide along the edge of r.
 void FillRing(QPainter& painter, const QRect& r, const QColor& colour) {
@@ -39,7 +39,7 @@ void BoardView::ShowChanges(bool now) {
   else update(changed);
 }
 
-void BoardView::SetCursor(std::optional<engine::Cell> cell) {
+void BoardView::SetCursor(std::optional<rules::Cell> cell) {
   if (cell == cursor_) return;
   if (cursor_) update(CursorRing(*cursor_));
   cursor_ = cell;
@@ -47,9 +47,9 @@ void BoardView::SetCursor(std::optional<engine::Cell> cell) {
 }
 
 // The hint covers each cell's whole square, border included, two pixels wide.
-QRect HintSquare(engine::Cell cell) { return {31 * cell.X, 31 * cell.Y, 32, 32}; }
+QRect HintSquare(rules::Cell cell) { return {31 * cell.X, 31 * cell.Y, 32, 32}; }
 
-void BoardView::SetHint(std::optional<std::pair<engine::Cell, engine::Cell>> cells) {
+void BoardView::SetHint(std::optional<std::pair<rules::Cell, rules::Cell>> cells) {
   if (cells == hint_) return;
   for (const auto& shown : {hint_, cells})
     if (shown) update(QRegion(HintSquare(shown->first)) + HintSquare(shown->second));
@@ -61,7 +61,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   const QImage picture = WrapBitmap(picture_);
   for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), picture, area);
   if (hint_)
-    for (const engine::Cell cell : {hint_->first, hint_->second}) {
+    for (const rules::Cell cell : {hint_->first, hint_->second}) {
       FillRing(painter, HintSquare(cell), QColor::fromRgb(kHintColour));
       FillRing(painter, HintSquare(cell).adjusted(1, 1, -1, -1), QColor::fromRgb(kHintColour));
     }

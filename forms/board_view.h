@@ -24,11 +24,11 @@ class BoardView : public QWidget {
   // frame drawn again over itself costs no repaint.
   void ShowChanges(bool now);
   // Frames a cell with the keyboard's cursor, or with none.
-  void SetCursor(std::optional<engine::Cell> cell);
-  std::optional<engine::Cell> Cursor() const { return cursor_; }
+  void SetCursor(std::optional<rules::Cell> cell);
+  std::optional<rules::Cell> Cursor() const { return cursor_; }
   // Frames the two cells of a hinted move (from, to), or none.
-  void SetHint(std::optional<std::pair<engine::Cell, engine::Cell>> cells);
-  std::optional<std::pair<engine::Cell, engine::Cell>> Hint() const { return hint_; }
+  void SetHint(std::optional<std::pair<rules::Cell, rules::Cell>> cells);
+  std::optional<std::pair<rules::Cell, rules::Cell>> Hint() const { return hint_; }
   static constexpr QRgb kHintColour = 0xFFFFFF00;  // yellow: no other frame, hatch or bubble uses it
 
   std::function<void(int x, int y)> OnMouseDown;
@@ -40,8 +40,8 @@ class BoardView : public QWidget {
  private:
   platform::Bitmap& picture_;
   platform::Bitmap shown_;  // what the last repaints put on screen
-  std::optional<engine::Cell> cursor_;
-  std::optional<std::pair<engine::Cell, engine::Cell>> hint_;
+  std::optional<rules::Cell> cursor_;
+  std::optional<std::pair<rules::Cell, rules::Cell>> hint_;
 };
 
 // Image1: the background picture, drawn unscaled from the top-left corner and cut off at the

@@ -10,21 +10,21 @@
 
 namespace forms {
 
-QString LevelCaption(engine::Level level) {
+QString LevelCaption(computer::Level level) {
   static const char* const captions[] = {
       QT_TRANSLATE_NOOP("forms::ComputerStrength", "Easy"), QT_TRANSLATE_NOOP("forms::ComputerStrength", "Normal"),
       QT_TRANSLATE_NOOP("forms::ComputerStrength", "Hard"), QT_TRANSLATE_NOOP("forms::ComputerStrength", "Expert")};
   return QCoreApplication::translate("forms::ComputerStrength", captions[static_cast<int>(level)]);
 }
 
-engine::Level StoredStrength() {
+computer::Level StoredStrength() {
   const std::string name = ReadStrengthName().toStdString();
   // Anything but a known name (nothing stored yet, a hand-edited file) plays Normal.
-  return engine::LevelNamed(name).value_or(engine::Level::Normal);
+  return computer::LevelNamed(name).value_or(computer::Level::Normal);
 }
 
-void StoreStrength(engine::Level level) {
-  const std::string_view name = engine::LevelName(level);
+void StoreStrength(computer::Level level) {
+  const std::string_view name = computer::LevelName(level);
   WriteStrengthName(QString::fromLatin1(name.data(), qsizetype(name.size())));
 }
 

@@ -5,16 +5,16 @@
 // The computer's strength: its name on screen, and the one remembered between runs.
 #include <QString>
 
-#include "engine/levels.h"
+#include "computer/levels.h"
 
 namespace forms {
 
 // The level's caption in the language installed now ("Easy", ... / "Snadna", ...).
-QString LevelCaption(engine::Level level);
+QString LevelCaption(computer::Level level);
 
 // The strength chosen in an earlier run (Normal at first), and remembering a new choice with
 // the game's other settings.
-engine::Level StoredStrength();
-void StoreStrength(engine::Level level);
+computer::Level StoredStrength();
+void StoreStrength(computer::Level level);
 
 }  // namespace forms

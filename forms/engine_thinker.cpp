@@ -28,7 +28,7 @@ EngineThinker::EngineThinker(const std::string& command, std::function<void(cons
             },
             Qt::QueuedConnection);
       },
-      [this](std::uint64_t question, const engine::Decision& decision) {
+      [this](std::uint64_t question, const computer::Decision& decision) {
         QMetaObject::invokeMethod(this, [this, question, decision] { Answered(question, decision); },
                                   Qt::QueuedConnection);
       },
@@ -46,7 +46,7 @@ EngineThinker::~EngineThinker() {
 
 void EngineThinker::NewGame() { session_->NewGame(); }
 
-void EngineThinker::Think(const engine::Position& position, std::function<void(const engine::Decision&)> answer) {
+void EngineThinker::Think(const rules::Position& position, std::function<void(const computer::Decision&)> answer) {
   answer_ = std::move(answer);
   session_->Ask(++question_, position);
 }
@@ -57,7 +57,7 @@ void EngineThinker::Stop() {
   session_->Cancel();
 }
 
-void EngineThinker::Answered(std::uint64_t question, const engine::Decision& decision) {
+void EngineThinker::Answered(std::uint64_t question, const computer::Decision& decision) {
   if (question != question_ || !answer_) return;
   auto answer = std::move(answer_);
   answer_ = nullptr;

@@ -11,7 +11,7 @@
 #include "engine/board_host.h"
 #include "engine/bubble.h"
 #include "engine/game_state.h"
-#include "engine/levels.h"
+#include "computer/levels.h"
 #include "engine/score_table.h"
 #include "platform/bitmap.h"
 
@@ -25,10 +25,10 @@ class GameCommands {
   // The high-score table of the game being played and its level: the weakest strength the
   // computer played in it, or Normal for a game of two people.
   virtual const engine::TScoreTable& ScoreTable() const = 0;
-  virtual engine::Level ScoreLevel() const = 0;
+  virtual computer::Level ScoreLevel() const = 0;
   virtual const engine::ImageLists& Lists() const = 0;
   // The winner of the last decided game (a draw keeps the one before).
-  virtual engine::Player Winner() const = 0;
+  virtual rules::Player Winner() const = 0;
   // Whether the player was helped in this game (a move was taken back): its result does not
   // enter the high-score table.
   virtual bool Assisted() const = 0;

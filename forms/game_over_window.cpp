@@ -116,7 +116,7 @@ void TForm3::ShowGameOver() {
     Image1->setVisible(false);
     Edit1->setEnabled(false);
     SetCaption(Label2, tr("It's a draw !!"));
-  } else if (game_.Winner() == engine::kBlue) {
+  } else if (game_.Winner() == rules::kBlue) {
     ShowWinner(kBlueFrame, tr("Player 1"), tr("Blue is winner !!"));
   } else {
     ShowWinner(kGreenFrame, tr("Player 2"), tr("Green is winner !!"));

@@ -68,8 +68,8 @@ void TForm2::RetranslateUi() {
 
 // Normal's table (a game of two people's too) keeps the plain title; the others name their level.
 void TForm2::ShowTitle() {
-  const engine::Level level = game_.ScoreLevel();
-  setWindowTitle(level == engine::Level::Normal ? tr("High score") : tr("High score (%1)").arg(LevelCaption(level)));
+  const computer::Level level = game_.ScoreLevel();
+  setWindowTitle(level == computer::Level::Normal ? tr("High score") : tr("High score (%1)").arg(LevelCaption(level)));
 }
 
 void TForm2::changeEvent(QEvent* event) {

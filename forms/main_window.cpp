@@ -167,7 +167,7 @@ void TForm1::RetranslateUi() {
   Largeplayerturn1->setText(tr("Large player turn"));
   Showlastmove1->setText(tr("Show last move"));
   Computerstrength1->setTitle(tr("Computer strength"));
-  for (int i = 0; i < 4; ++i) StrengthItems[i]->setText(LevelCaption(engine::Level(i)));
+  for (int i = 0; i < 4; ++i) StrengthItems[i]->setText(LevelCaption(computer::Level(i)));
   Help1->setTitle(tr("Help"));
   Gamerules1->setText(tr("Game rules"));
   About1->setText(tr("About"));
@@ -210,7 +210,7 @@ void TForm1::Timer1Timer() {
   game_.Plane->Tick();
   if (turnEnding && !game_.TurnFinished) RecordTurnEnd();
   Image2->ShowChanges(false);
-  if (game_.AllIdle && game_.Plane->FPlayer() == engine::kGreen && computerPlays_) ComputerMove();
+  if (game_.AllIdle && game_.Plane->FPlayer() == rules::kGreen && computerPlays_) ComputerMove();
   UpdateMoveMenu();
   pacer_.AfterStep();
 }
@@ -219,7 +219,7 @@ int TForm1::QuietSteps() const {
   if (!game_.Plane) return GameLoopPacer::kForever;
   // With Green to move the computer is asked at every step, and draws anew even when it
   // finds no move; its pause keeps the loop awake too.
-  if (computer_.Busy() || (computerPlays_ && game_.Plane->FPlayer() == engine::kGreen)) return 0;
+  if (computer_.Busy() || (computerPlays_ && game_.Plane->FPlayer() == rules::kGreen)) return 0;
   if (!picture_.Dirty().Empty()) return 0;  // drawn by a click, to be shown by the next step
   static_assert(GameLoopPacer::kForever == engine::kForever);
   return engine::QuietSteps(game_);
@@ -236,7 +236,7 @@ void TForm1::Image2MouseDown(int X, int Y) {
   if (onPicture) ClickCell(engine::PixelToCell(X, Y));
 }
 
-void TForm1::ClickCell(engine::Cell cell) {
+void TForm1::ClickCell(rules::Cell cell) {
   EndHint();
   if (!game_.Plane || !game_.AllIdle || computer_.Busy()) return;
   game_.Plane->Click(cell.X, cell.Y);
@@ -281,18 +281,18 @@ void TForm1::ComputerMove() {
   const std::uint64_t ticket = computer_.Begin();
   if (engineStrength_) {
     // Asked only for a move there is: with none, the turn cycle ends the game.
-    const engine::Position position = engine::PositionOf(*game_.Plane);
+    const rules::Position position = engine::PositionOf(*game_.Plane);
     if (position.IsOver()) {
       computer_.Abandon();
       return;
     }
     engineInGame_ = true;
     engine_->Think(position,
-                   [this, ticket, position](const engine::Decision& d) { ComputerDecided(ticket, position, d); });
+                   [this, ticket, position](const computer::Decision& d) { ComputerDecided(ticket, position, d); });
     return;
   }
   gameLevel_ = std::min(gameLevel_, strength_);
-  if (strength_ == engine::Level::Normal) {
+  if (strength_ == computer::Level::Normal) {
     // The greedy player of one move ahead, on the board itself, drawing its coins from the
     // program's generator.
     const auto choice = engine::ChooseComputerMove(game_);
@@ -302,27 +302,27 @@ void TForm1::ComputerMove() {
   }
   // The other levels play on the rules' own copy of the position, with a generator of their
   // own seeded from the program's; the searching ones think on the worker thread.
-  const engine::Position position = engine::PositionOf(*game_.Plane);
+  const rules::Position position = engine::PositionOf(*game_.Plane);
   const platform::RandomGenerator rng(std::uint32_t(platform::Random(0x7FFFFFFF)));
-  const engine::SearchLimits limits = engine::DefaultLimits(strength_);
-  if (strength_ == engine::Level::Easy) {
+  const computer::SearchLimits limits = computer::DefaultLimits(strength_);
+  if (strength_ == computer::Level::Easy) {
     const std::atomic<bool> never{false};
     platform::RandomGenerator own = rng;
-    ComputerDecided(ticket, position, engine::ChooseMove(strength_, position, limits, never, own));
+    ComputerDecided(ticket, position, computer::ChooseMove(strength_, position, limits, never, own));
     return;
   }
-  thinker_.Think(strength_, position, limits, rng, [this, ticket, position](std::optional<engine::Decision> d) {
+  thinker_.Think(strength_, position, limits, rng, [this, ticket, position](std::optional<computer::Decision> d) {
     ComputerDecided(ticket, position, d);
   });
 }
 
-void TForm1::ComputerDecided(std::uint64_t ticket, const engine::Position& position,
-                             const std::optional<engine::Decision>& decision) {
+void TForm1::ComputerDecided(std::uint64_t ticket, const rules::Position& position,
+                             const std::optional<computer::Decision>& decision) {
   if (!decision) {
     computer_.Abandon();
     return;
   }
-  const engine::BoardShape& shape = position.Shape();
+  const rules::BoardShape& shape = position.Shape();
   ComputerChose(ticket, {{shape.X(decision->from), shape.Y(decision->from)},
                          {shape.X(decision->move.to), shape.Y(decision->move.to)}});
 }
@@ -344,7 +344,7 @@ void TForm1::Timer3Timer() {
   // bubble of Blue's.
   if (!choice || !game_.Plane) return;
   engine::TPlayPlane& board = *game_.Plane;
-  if (!board.FSelected() || board.FPlayer() != engine::kGreen || board.FSelX() != choice->From.X ||
+  if (!board.FSelected() || board.FPlayer() != rules::kGreen || board.FSelX() != choice->From.X ||
       board.FSelY() != choice->From.Y)
     return;
   board.Click(choice->Target.X, choice->Target.Y);
@@ -438,7 +438,7 @@ void TForm1::RepaintIndicator() { peers_.RepaintIndicator(); }
 
 void TForm1::ShowGameOver() {
   // A draw keeps the winner of the game before.
-  if (game_.BlueCount != game_.GreenCount) winner_ = game_.BlueCount > game_.GreenCount ? engine::kBlue : engine::kGreen;
+  if (game_.BlueCount != game_.GreenCount) winner_ = game_.BlueCount > game_.GreenCount ? rules::kBlue : rules::kGreen;
   ShowSecondary(MainWindowPeers::Secondary::GameOver);
 }
 
@@ -453,7 +453,7 @@ void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
   game_.TurnFinished = false;
   game_.GameOverPending = false;
   game_.Plane->Restart(columns, rows);
-  engine::ShowTurn(game_, engine::kBlue);
+  engine::ShowTurn(game_, rules::kBlue);
   StartHistory();
 }
 
@@ -465,7 +465,7 @@ void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
   SaveScores();
 }
 
-engine::Level TForm1::ScoreLevel() const { return computerPlays_ ? gameLevel_ : engine::Level::Normal; }
+computer::Level TForm1::ScoreLevel() const { return computerPlays_ ? gameLevel_ : computer::Level::Normal; }
 
 void TForm1::BeginGameRecord() {
   EndHint();
@@ -483,7 +483,7 @@ void TForm1::BuildStrengthMenu() {
   Computerstrength1 = Configuration1->addMenu(QString());
   auto* group = new QActionGroup(this);
   for (int i = 0; i < 4; ++i) {
-    const auto level = engine::Level(i);
+    const auto level = computer::Level(i);
     StrengthItems[i] = Computerstrength1->addAction(QString(), this, [this, level] { SetStrength(level); });
     StrengthItems[i]->setCheckable(true);
     StrengthItems[i]->setActionGroup(group);
@@ -491,7 +491,7 @@ void TForm1::BuildStrengthMenu() {
   StrengthItems[static_cast<int>(strength_)]->setChecked(true);
 }
 
-void TForm1::SetStrength(engine::Level level) {
+void TForm1::SetStrength(computer::Level level) {
   strength_ = level;
   engineStrength_ = false;
   StrengthItems[static_cast<int>(level)]->setChecked(true);
@@ -520,7 +520,7 @@ void TForm1::EngineFailed(const QString& failure, bool itsTurn) {
   // Normal for this run only: the strength remembered stays the user's choice.
   if (engineStrength_) {
     engineStrength_ = false;
-    strength_ = engine::Level::Normal;
+    strength_ = computer::Level::Normal;
     StrengthItems[static_cast<int>(strength_)]->setChecked(true);
   }
   // The next step of the game loop asks again, now Normal.

@@ -13,7 +13,7 @@
 #include "engine/animation.h"
 #include "engine/board_host.h"
 #include "engine/game_state.h"
-#include "engine/move_history.h"
+#include "game/move_history.h"
 #include "engine/score_table.h"
 #include "forms/board_cursor.h"
 #include "forms/computer_turn.h"
@@ -104,13 +104,13 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   // The score file: where it lives (decided once at start-up, so the table is written where
   // it was read), and writing the table after a game (keeps a file that could not be read
   // aside before replacing it).
-  const std::string& ScoreFilePath() const { return scores_.PathOf(engine::Level::Normal); }
-  const std::string& ScoreFilePath(engine::Level level) const { return scores_.PathOf(level); }
+  const std::string& ScoreFilePath() const { return scores_.PathOf(computer::Level::Normal); }
+  const std::string& ScoreFilePath(computer::Level level) const { return scores_.PathOf(level); }
   void SaveScores();
 
   // The computer's strength from its next move on (remembered between runs).
-  engine::Level Strength() const { return strength_; }
-  void SetStrength(engine::Level level);
+  computer::Level Strength() const { return strength_; }
+  void SetStrength(computer::Level level);
   // Whether the worker thread, or the engine, is thinking about the computer's move.
   bool ComputerThinking() const { return thinker_.Thinking() || (engine_ && engine_->Thinking()); }
 
@@ -140,9 +140,9 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   // GameCommands: what the other windows may do
   const engine::GameState& Game() const override { return game_; }
   const engine::TScoreTable& ScoreTable() const override { return scores_.Table(ScoreLevel()); }
-  engine::Level ScoreLevel() const override;
+  computer::Level ScoreLevel() const override;
   const engine::ImageLists& Lists() const override { return lists_; }
-  engine::Player Winner() const override { return winner_; }
+  rules::Player Winner() const override { return winner_; }
   bool Assisted() const override { return assisted_; }
   const platform::Bitmap& IndicatorPicture() const override { return indicator_; }
   void DrawIndicator() override;
@@ -205,15 +205,15 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   // The engine failed; `itsTurn` when the computer's turn was waiting for its answer.
   void EngineFailed(const QString& failure, bool itsTurn);
   // The move chosen for the turn of `ticket` in `position`; none gives the turn up.
-  void ComputerDecided(std::uint64_t ticket, const engine::Position& position,
-                       const std::optional<engine::Decision>& decision);
+  void ComputerDecided(std::uint64_t ticket, const rules::Position& position,
+                       const std::optional<computer::Decision>& decision);
   // A new or loaded game: a computer's move still being thought about is dropped, and the
   // new game counts for the strength set now.
   void BeginGameRecord();
   void ShowSecondary(MainWindowPeers::Secondary which);
   void ReadSettings();
   // A press on a cell of the board, by the mouse or the keyboard.
-  void ClickCell(engine::Cell cell);
+  void ClickCell(rules::Cell cell);
   bool BoardKey(int key);
   void ShowCursor();
 
@@ -222,16 +222,16 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   void RecordTurnEnd();  // a turn has ended in the board's position
   bool MayTakeBack() const;
   void UpdateMoveMenu();
-  void GoTo(const std::optional<engine::KeptPosition>& kept);
+  void GoTo(const std::optional<game::KeptPosition>& kept);
   void EndHint();  // a click, a key, a new or loaded game, a move taken back: the hint goes
   MoveThinker hintThinker_;
 
   const TForm6& chooser_;
   MainWindowPeers& peers_;
   engine::GameState game_;
-  engine::Player winner_ = engine::kBlue;
+  rules::Player winner_ = rules::kBlue;
   bool computerPlays_ = false;  // Green is played by the computer
-  engine::MoveHistory history_;
+  game::MoveHistory history_;
   bool assisted_ = false;       // a move was taken back in this game: its result is not entered
   BoardCursor cursor_;
   engine::ImageLists lists_;
@@ -241,8 +241,8 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   platform::StatusBarModel statusBar2_;
   BackgroundView* Image1 = nullptr;
   mutable ScoreTables scores_;  // reads a level's table on first use
-  engine::Level strength_ = engine::Level::Normal;
-  engine::Level gameLevel_ = engine::Level::Normal;  // the weakest strength the computer played this game
+  computer::Level strength_ = computer::Level::Normal;
+  computer::Level gameLevel_ = computer::Level::Normal;  // the weakest strength the computer played this game
   MoveThinker thinker_;
   std::unique_ptr<EngineThinker> engine_;  // with --engine, until the window closes
   bool engineStrength_ = false;            // Green's computer is the engine

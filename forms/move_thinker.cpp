@@ -23,7 +23,7 @@ MoveThinker::~MoveThinker() {
   if (worker_.joinable()) worker_.join();
 }
 
-void MoveThinker::Think(engine::Level level, const engine::Position& position, engine::SearchLimits limits,
+void MoveThinker::Think(computer::Level level, const rules::Position& position, computer::SearchLimits limits,
                         platform::RandomGenerator rng, Answer answer) {
   Stop();
   answer_ = std::move(answer);
@@ -49,7 +49,7 @@ void MoveThinker::Work() {
     waiting_.reset();
     working_ = true;
     lock.unlock();
-    std::optional<engine::Decision> decision = engine::ChooseMove(q.level, q.position, q.limits, stop_, q.rng);
+    std::optional<computer::Decision> decision = computer::ChooseMove(q.level, q.position, q.limits, stop_, q.rng);
     // Queued to this object: Qt drops the call if the object is gone by then.
     QMetaObject::invokeMethod(
         this, [this, number = q.number, decision] { Deliver(number, decision); }, Qt::QueuedConnection);
@@ -68,7 +68,7 @@ void MoveThinker::Stop() {
   answer_ = nullptr;
 }
 
-void MoveThinker::Deliver(std::uint64_t question, std::optional<engine::Decision> decision) {
+void MoveThinker::Deliver(std::uint64_t question, std::optional<computer::Decision> decision) {
   if (question != question_) return;
   Answer answer = std::move(answer_);
   answer_ = nullptr;

@@ -18,15 +18,15 @@
 #include <optional>
 #include <thread>
 
-#include "engine/levels.h"
-#include "engine/position.h"
+#include "computer/levels.h"
+#include "rules/position.h"
 #include "platform/random.h"
 
 namespace forms {
 
 class MoveThinker : public QObject {
  public:
-  using Answer = std::function<void(std::optional<engine::Decision>)>;
+  using Answer = std::function<void(std::optional<computer::Decision>)>;
 
   MoveThinker() = default;
   ~MoveThinker() override;
@@ -35,7 +35,7 @@ class MoveThinker : public QObject {
 
   // Starts thinking about the move of the player to move in `position` (stopping any earlier
   // question first). `answer` runs later on this object's thread, unless Stop comes first.
-  void Think(engine::Level level, const engine::Position& position, engine::SearchLimits limits,
+  void Think(computer::Level level, const rules::Position& position, computer::SearchLimits limits,
              platform::RandomGenerator rng, Answer answer);
   // Ends the thinking at once; no answer will come for it.
   void Stop();
@@ -43,15 +43,15 @@ class MoveThinker : public QObject {
 
  private:
   struct Question {
-    engine::Level level;
-    engine::Position position;
-    engine::SearchLimits limits;
+    computer::Level level;
+    rules::Position position;
+    computer::SearchLimits limits;
     platform::RandomGenerator rng;
     std::uint64_t number;
   };
 
   void Work();
-  void Deliver(std::uint64_t question, std::optional<engine::Decision> decision);
+  void Deliver(std::uint64_t question, std::optional<computer::Decision> decision);
 
   std::mutex mutex_;
   std::condition_variable changed_;  // a question came, the worker finished one, or the end

@@ -10,20 +10,20 @@
 namespace forms {
 
 namespace {
-QString FileNameOf(engine::Level level) {
-  if (level == engine::Level::Normal) return QStringLiteral("Score.dat");
-  const std::string_view name = engine::LevelName(level);
+QString FileNameOf(computer::Level level) {
+  if (level == computer::Level::Normal) return QStringLiteral("Score.dat");
+  const std::string_view name = computer::LevelName(level);
   return QStringLiteral("Score-%1.dat").arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
 }
 }  // namespace
 
 void ScoreTables::Open() {
-  for (engine::Level level : {engine::Level::Easy, engine::Level::Normal, engine::Level::Hard, engine::Level::Expert})
+  for (computer::Level level : {computer::Level::Easy, computer::Level::Normal, computer::Level::Hard, computer::Level::Expert})
     Entry(level).path = UserFile(FileNameOf(level));
-  Table(engine::Level::Normal);
+  Table(computer::Level::Normal);
 }
 
-engine::TScoreTable& ScoreTables::Table(engine::Level level) {
+engine::TScoreTable& ScoreTables::Table(computer::Level level) {
   Slot& slot = Entry(level);
   if (slot.read) return slot.table;
   slot.read = true;
@@ -37,7 +37,7 @@ engine::TScoreTable& ScoreTables::Table(engine::Level level) {
   return slot.table;
 }
 
-void ScoreTables::Save(engine::Level level) {
+void ScoreTables::Save(computer::Level level) {
   Slot& slot = Entry(level);
   // Through a symbolic link: the file it points to is what was unreadable.
   if (slot.unreadable && platform::EntryExists(platform::WriteTarget(slot.path))) engine::KeepAside(slot.path);

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "engine/levels.h"
+#include "computer/levels.h"
 #include "engine/score_table.h"
 
 namespace forms {
@@ -20,12 +20,12 @@ class ScoreTables {
   // Decides where the tables live and reads Normal's; until then every path is empty.
   void Open();
 
-  const std::string& PathOf(engine::Level level) const { return Entry(level).path; }
+  const std::string& PathOf(computer::Level level) const { return Entry(level).path; }
   // The level's table, read on first use. A damaged or unreadable file is reported and the
   // game goes on with the default table; the file is kept aside before the first save.
-  engine::TScoreTable& Table(engine::Level level);
+  engine::TScoreTable& Table(computer::Level level);
   // Sorts the level's table and writes it; a failed write propagates.
-  void Save(engine::Level level);
+  void Save(computer::Level level);
 
  private:
   struct Slot {
@@ -34,8 +34,8 @@ class ScoreTables {
     bool read = false;
     bool unreadable = false;
   };
-  Slot& Entry(engine::Level level) { return slots_[static_cast<std::size_t>(level)]; }
-  const Slot& Entry(engine::Level level) const { return slots_[static_cast<std::size_t>(level)]; }
+  Slot& Entry(computer::Level level) { return slots_[static_cast<std::size_t>(level)]; }
+  const Slot& Entry(computer::Level level) const { return slots_[static_cast<std::size_t>(level)]; }
   std::array<Slot, 4> slots_;
 };
 

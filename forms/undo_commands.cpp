@@ -4,7 +4,7 @@
 // The main window's Move menu. "Undo move" and "Redo move": the positions of the game at each
 // rest after a turn are kept, and a move taken back or made again shows its position at rest at
 // once. "Hint": the strongest level's move for the player to move, framed for a moment.
-#include "engine/move_history.h"
+#include "game/move_history.h"
 #include "engine/play_plane.h"
 #include "engine/position_of_board.h"
 #include "forms/board_view.h"
@@ -14,12 +14,12 @@
 namespace forms {
 
 void TForm1::StartHistory() {
-  history_.Start(engine::KeepPosition(game_));
+  history_.Start(game::KeepPosition(game_));
   assisted_ = false;
   UpdateMoveMenu();
 }
 
-void TForm1::RecordTurnEnd() { history_.Record(engine::KeepPosition(game_)); }
+void TForm1::RecordTurnEnd() { history_.Record(game::KeepPosition(game_)); }
 
 // Only a board at rest, with no turn or game end pending and the computer not making its
 // move, may be replaced: anything else would cut off what is under way.
@@ -32,7 +32,7 @@ void TForm1::UpdateMoveMenu() {
   Undomove1->setEnabled(may && history_.CanUndo(computerPlays_));
   Redomove1->setEnabled(may && history_.CanRedo(computerPlays_));
   // A hint is for a person to move.
-  Hint1->setEnabled(may && !(computerPlays_ && game_.Plane->FPlayer() == engine::kGreen));
+  Hint1->setEnabled(may && !(computerPlays_ && game_.Plane->FPlayer() == rules::kGreen));
 }
 
 void TForm1::Undomove1Click() {
@@ -46,25 +46,25 @@ void TForm1::Redomove1Click() {
   GoTo(history_.Redo(computerPlays_));
 }
 
-void TForm1::GoTo(const std::optional<engine::KeptPosition>& kept) {
+void TForm1::GoTo(const std::optional<game::KeptPosition>& kept) {
   EndHint();
-  if (kept) engine::RestorePosition(game_, *kept);
+  if (kept) game::RestorePosition(game_, *kept);
   UpdateMoveMenu();
 }
 
 void TForm1::Hint1Click() {
-  if (!MayTakeBack() || (computerPlays_ && game_.Plane->FPlayer() == engine::kGreen)) return;
+  if (!MayTakeBack() || (computerPlays_ && game_.Plane->FPlayer() == rules::kGreen)) return;
   EndHint();
-  const engine::Position asked = engine::PositionOf(*game_.Plane);
-  const engine::Level strongest = engine::Level::Expert;
+  const rules::Position asked = engine::PositionOf(*game_.Plane);
+  const computer::Level strongest = computer::Level::Expert;
   const platform::RandomGenerator rng(std::uint32_t(platform::Random(0x7FFFFFFF)));
-  hintThinker_.Think(strongest, asked, engine::DefaultLimits(strongest), rng,
-                     [this, asked](std::optional<engine::Decision> decision) {
+  hintThinker_.Think(strongest, asked, computer::DefaultLimits(strongest), rng,
+                     [this, asked](std::optional<computer::Decision> decision) {
                        // A position that has changed since (a move, a new game) gets no hint.
                        if (!decision || !game_.Plane || engine::PositionOf(*game_.Plane) != asked) return;
-                       const engine::BoardShape& shape = asked.Shape();
-                       Image2->SetHint(std::pair{engine::Cell{shape.X(decision->from), shape.Y(decision->from)},
-                                                 engine::Cell{shape.X(decision->move.to), shape.Y(decision->move.to)}});
+                       const rules::BoardShape& shape = asked.Shape();
+                       Image2->SetHint(std::pair{rules::Cell{shape.X(decision->from), shape.Y(decision->from)},
+                                                 rules::Cell{shape.X(decision->move.to), shape.Y(decision->move.to)}});
                        assisted_ = true;
                        HintTimer.start();
                      });

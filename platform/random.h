@@ -27,6 +27,10 @@ class RandomGenerator {
   std::uint32_t state_;
 };
 
+// The coin for a tie between equally good moves: one draw of Random(10000), taken with
+// probability one half.
+inline bool TossCoin(RandomGenerator& rng) { return rng.Random(10000) / 100 < 50; }
+
 // The program's one generator, which the functions below draw from. It belongs to the user
 // interface thread.
 RandomGenerator& ProgramGenerator();

@@ -111,7 +111,7 @@ void EngineClient::NewGame() {
   Expect("readyok", settings_.greetingTimeout);
 }
 
-std::optional<engine::Decision> EngineClient::AwaitBestMove(const engine::Position& pos, Clock::time_point deadline,
+std::optional<computer::Decision> EngineClient::AwaitBestMove(const rules::Position& pos, Clock::time_point deadline,
                                                             std::chrono::milliseconds allowed,
                                                             const std::atomic<bool>* cancel) {
   const auto line = Await("bestmove", deadline, allowed, cancel);
@@ -123,7 +123,7 @@ std::optional<engine::Decision> EngineClient::AwaitBestMove(const engine::Positi
   return decision;
 }
 
-std::optional<engine::Decision> EngineClient::Go(const engine::Position& pos, int movetimeMs,
+std::optional<computer::Decision> EngineClient::Go(const rules::Position& pos, int movetimeMs,
                                                  const std::atomic<bool>* cancel) {
   Send(PositionLine(pos));
   Send("go movetime " + std::to_string(movetimeMs));

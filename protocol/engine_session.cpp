@@ -30,7 +30,7 @@ void EngineSession::NewGame() {
   newGame_ = true;
 }
 
-void EngineSession::Ask(std::uint64_t question, const engine::Position& pos) {
+void EngineSession::Ask(std::uint64_t question, const rules::Position& pos) {
   {
     const std::lock_guard<std::mutex> guard(lock_);
     pending_ = Question{question, pos};

@@ -27,7 +27,7 @@ class EngineSession {
  public:
   struct Callbacks {
     std::function<void(const std::string& name)> greeted;  // after each start, with its name
-    std::function<void(std::uint64_t question, const engine::Decision& decision)> answered;
+    std::function<void(std::uint64_t question, const computer::Decision& decision)> answered;
     // What the engine did wrong while answering `question` (0 while starting before any).
     std::function<void(std::uint64_t question, const std::string& failure)> failed;
   };
@@ -41,7 +41,7 @@ class EngineSession {
   // The coming questions are about a new game: the engine hears `newgame` before the next.
   void NewGame();
   // Asks for the move in `pos`, which has one; replaces a question not taken up yet.
-  void Ask(std::uint64_t question, const engine::Position& pos);
+  void Ask(std::uint64_t question, const rules::Position& pos);
   // Drops the question being thought about or waiting: the engine is told to stop, and its
   // answer is not passed on.
   void Cancel();
@@ -49,7 +49,7 @@ class EngineSession {
  private:
   struct Question {
     std::uint64_t id;
-    engine::Position position;
+    rules::Position position;
   };
   void Run();
   // Starts and greets the engine; false when the session ended meanwhile.

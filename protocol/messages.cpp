@@ -18,12 +18,12 @@ std::optional<std::uint8_t> OwnerOfLetter(char c) {
   return std::nullopt;
 }
 
-std::string CellText(const engine::BoardShape& s, int cell) {
+std::string CellText(const rules::BoardShape& s, int cell) {
   return std::to_string(s.X(cell)) + " " + std::to_string(s.Y(cell));
 }
 
 // The cell at the column and row of two words, if it is on the board.
-std::optional<int> CellOf(const engine::BoardShape& s, std::string_view x, std::string_view y) {
+std::optional<int> CellOf(const rules::BoardShape& s, std::string_view x, std::string_view y) {
   const auto column = ParseNumber(x, 0, s.Columns() - 1);
   const auto row = ParseNumber(y, 0, s.Rows() - 1);
   if (!column || !row) return std::nullopt;
@@ -53,22 +53,22 @@ std::optional<long long> ParseNumber(std::string_view text, long long low, long 
   return v;
 }
 
-std::string PositionLine(const engine::Position& pos) {
-  const engine::BoardShape& s = pos.Shape();
+std::string PositionLine(const rules::Position& pos) {
+  const rules::BoardShape& s = pos.Shape();
   std::string cells;
   for (int cell = 0; cell < s.Cells(); ++cell) cells += kCellLetters[pos.Owner(cell)];
   return "position " + std::to_string(s.Columns()) + " " + std::to_string(s.Rows()) + " " + cells + " " +
          kCellLetters[pos.ToMove()];
 }
 
-std::optional<engine::Position> ParsePosition(const std::vector<std::string_view>& words) {
+std::optional<rules::Position> ParsePosition(const std::vector<std::string_view>& words) {
   if (words.size() != 4) return std::nullopt;
   const auto columns = ParseNumber(words[0], 3, 19), rows = ParseNumber(words[1], 3, 12);
   if (!columns || !rows || words[2].size() != std::size_t(*columns * *rows) || words[3].size() != 1)
     return std::nullopt;
   const auto side = OwnerOfLetter(words[3][0]);
-  if (!side || *side == engine::kNoOwner) return std::nullopt;
-  engine::Position pos = engine::Position::Empty(int(*columns), int(*rows), engine::Player(*side));
+  if (!side || *side == rules::kNoOwner) return std::nullopt;
+  rules::Position pos = rules::Position::Empty(int(*columns), int(*rows), rules::Player(*side));
   for (std::size_t cell = 0; cell < words[2].size(); ++cell) {
     const auto owner = OwnerOfLetter(words[2][cell]);
     if (!owner) return std::nullopt;
@@ -77,20 +77,20 @@ std::optional<engine::Position> ParsePosition(const std::vector<std::string_view
   return pos;
 }
 
-std::string BestMoveLine(const engine::Position& pos, const std::optional<engine::Decision>& decision) {
+std::string BestMoveLine(const rules::Position& pos, const std::optional<computer::Decision>& decision) {
   if (!decision) return "bestmove none";
   return "bestmove " + CellText(pos.Shape(), decision->from) + " " + CellText(pos.Shape(), decision->move.to);
 }
 
-std::optional<engine::Decision> ParseBestMove(const engine::Position& pos, const std::vector<std::string_view>& words) {
+std::optional<computer::Decision> ParseBestMove(const rules::Position& pos, const std::vector<std::string_view>& words) {
   if (words.size() != 5 || words[0] != "bestmove") return std::nullopt;
-  const engine::BoardShape& s = pos.Shape();
+  const rules::BoardShape& s = pos.Shape();
   const auto from = CellOf(s, words[1], words[2]), to = CellOf(s, words[3], words[4]);
-  if (!from || !to || pos.Owner(*from) != pos.ToMove() || pos.Owner(*to) != engine::kNoOwner) return std::nullopt;
+  if (!from || !to || pos.Owner(*from) != pos.ToMove() || pos.Owner(*to) != rules::kNoOwner) return std::nullopt;
   const int distance = s.Distance(*from, *to);
   if (distance != 1 && distance != 2) return std::nullopt;
-  const std::uint8_t jumper = distance == 1 ? engine::Move::kClone : std::uint8_t(*from);
-  return engine::Decision{{jumper, std::uint8_t(*to)}, *from};
+  const std::uint8_t jumper = distance == 1 ? rules::Move::kClone : std::uint8_t(*from);
+  return computer::Decision{{jumper, std::uint8_t(*to)}, *from};
 }
 
 bool IsPrintableAscii(std::string_view line) {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/levels.h"
-#include "engine/position.h"
+#include "computer/levels.h"
+#include "rules/position.h"
 
 namespace protocol {
 
@@ -20,15 +20,15 @@ std::vector<std::string_view> Words(std::string_view line);
 
 // "position C R CELLS SIDE": the cells row by row, '.' empty, 'b' Blue, 'g' Green, then the
 // player to move, 'b' or 'g'.
-std::string PositionLine(const engine::Position& pos);
+std::string PositionLine(const rules::Position& pos);
 // The position of the words after "position"; nothing when they do not make one.
-std::optional<engine::Position> ParsePosition(const std::vector<std::string_view>& words);
+std::optional<rules::Position> ParsePosition(const std::vector<std::string_view>& words);
 
 // "bestmove X1 Y1 X2 Y2" for a decision, "bestmove none" for none.
-std::string BestMoveLine(const engine::Position& pos, const std::optional<engine::Decision>& decision);
+std::string BestMoveLine(const rules::Position& pos, const std::optional<computer::Decision>& decision);
 // The decision an engine's "bestmove" line names, if it is a legal move in `pos`: from a bubble
 // of the player to move to an empty cell one step away (a clone) or two (a jump).
-std::optional<engine::Decision> ParseBestMove(const engine::Position& pos, const std::vector<std::string_view>& words);
+std::optional<computer::Decision> ParseBestMove(const rules::Position& pos, const std::vector<std::string_view>& words);
 
 // A whole decimal number from `low` to `high`.
 std::optional<long long> ParseNumber(std::string_view text, long long low, long long high);

@@ -13,7 +13,7 @@
 #include "arena/elo.h"
 #include "arena/match.h"
 #include "arena/options.h"
-#include "engine/evaluation.h"
+#include "computer/evaluation.h"
 
 namespace {
 
@@ -122,12 +122,12 @@ TEST(Arena, OpeningsAreEvenAndFollowFromTheSeedAndTheirNumberAlone) {
   EXPECT_EQ(arena::Opening(7, 7, 1, 3), arena::Opening(7, 7, 1, 3));
   int differ = 0;
   for (int i = 0; i < 20; ++i) {
-    const engine::Position p = arena::Opening(7, 7, 1, i);
-    EXPECT_EQ(p.ToMove(), engine::kBlue);  // four moves made
-    EXPECT_FALSE(p == engine::Position::Start(7, 7));
+    const rules::Position p = arena::Opening(7, 7, 1, i);
+    EXPECT_EQ(p.ToMove(), rules::kBlue);  // four moves made
+    EXPECT_FALSE(p == rules::Position::Start(7, 7));
     // Even, and quiet: no bubble can be turned at once.
-    EXPECT_EQ(p.Count(engine::kBlue), p.Count(engine::kGreen));
-    EXPECT_LE(engine::BestGain(p), 1);
+    EXPECT_EQ(p.Count(rules::kBlue), p.Count(rules::kGreen));
+    EXPECT_LE(computer::BestGain(p), 1);
     if (!(p == arena::Opening(7, 7, 2, i))) ++differ;
   }
   EXPECT_GT(differ, 15);

@@ -18,8 +18,8 @@
 
 namespace {
 
-using engine::kBlue;
-using engine::kGreen;
+using rules::kBlue;
+using rules::kGreen;
 using engine::TBubble;
 using testing_display::kNothingDrawn;
 using testing_display::Shown;
@@ -57,7 +57,7 @@ TickRecord RecordTicks(TestGame& g, int x, int y, int ticks) {
 
 struct AnimationCase {
   const char* name;
-  engine::Player owner;
+  rules::Player owner;
   std::function<void(TBubble&)> start;  // none: a new bubble growing
   std::vector<Shown> frames;  // what ticks 1, 2, ... draw; the last is the settling tick
   bool restsMeanwhile;        // pulses never keep the board from rest
@@ -93,7 +93,7 @@ TEST(Animation, EachStateDrawsItsFramesAndSettlesOnTime) {
       b = &g.AddGrowing(3, 3, c.owner);
     }
     const bool vanishing = b->FState() == engine::asVanishing;
-    const engine::Player ownerAfter = b->FOwner();
+    const rules::Player ownerAfter = b->FOwner();
     const int ticks = int(c.frames.size());
     const TickRecord r = RecordTicks(g, 3, 3, ticks);
     EXPECT_EQ(r.shown, c.frames);
@@ -105,7 +105,7 @@ TEST(Animation, EachStateDrawsItsFramesAndSettlesOnTime) {
       ASSERT_NE(g.at(3, 3), nullptr);
       EXPECT_EQ(g.at(3, 3)->FState(), engine::asIdle);
       EXPECT_EQ(g.at(3, 3)->FFrame(), 0);
-      EXPECT_EQ(g.at(3, 3)->FTurnFrom(), engine::kNoOwner);
+      EXPECT_EQ(g.at(3, 3)->FTurnFrom(), rules::kNoOwner);
       EXPECT_EQ(g.at(3, 3)->FOwner(), ownerAfter);
     }
     // The bubbles far away stayed at rest.
@@ -520,7 +520,7 @@ void PlayWithPulses(std::uint32_t seed, int games, int steps, unsigned clickOneI
     for (int step = 0; step < steps && !g.game.GameOverPending; ++step) {
       if (step % 5 == 0) engine::StartRandomPulse(g.game);
       if (g.game.AllIdle && rng() % clickOneIn == 0) {
-        const engine::Cell cell = testing_display::RandomClick(g.board(), rng);
+        const rules::Cell cell = testing_display::RandomClick(g.board(), rng);
         g.board().Click(cell.X, cell.Y);
       }
       const int before = step;

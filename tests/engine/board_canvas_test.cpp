@@ -16,8 +16,8 @@
 
 namespace {
 
-using engine::kBlue;
-using engine::kGreen;
+using rules::kBlue;
+using rules::kGreen;
 using platform::TColor;
 using testing_display::HatchPixel;
 using testing_display::InteriorCell;
@@ -160,7 +160,7 @@ TEST(BoardCanvas, HighlightsCoverEveryEmptyCellInReachAndAreErasedCompletely) {
     const char* name;
     int sizeX, sizeY;
     std::vector<std::array<int, 3>> position;  // empty: the starting bubbles
-    engine::Player mover;
+    rules::Player mover;
     int selX, selY;
     TColor clone, jump;
   };

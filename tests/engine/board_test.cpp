@@ -15,9 +15,9 @@
 
 namespace {
 
-using engine::kBlue;
-using engine::kGreen;
-using engine::kNoOwner;
+using rules::kBlue;
+using rules::kGreen;
+using rules::kNoOwner;
 using testing_display::TestGame;
 
 struct SizeCase {
@@ -207,7 +207,7 @@ TEST(Board, SnapshotIsNotKeptInStepWithTheBoard) {
 }
 
 // Fills the 5×5 area around (cx, cy) on the board with bubbles, except the listed cells.
-void FillArea(TestGame& g, int cx, int cy, engine::Player owner, const std::vector<std::array<int, 2>>& holes) {
+void FillArea(TestGame& g, int cx, int cy, rules::Player owner, const std::vector<std::array<int, 2>>& holes) {
   std::vector<std::array<int, 3>> cells;
   for (int x = cx - 2; x <= cx + 2; ++x)
     for (int y = cy - 2; y <= cy + 2; ++y) {
@@ -249,7 +249,7 @@ TEST(Board, NoEnemyNearLooksAtTheEightNeighboursForTheOpponent) {
   struct Case {
     const char* name;
     int cx, cy;
-    engine::Player owner;
+    rules::Player owner;
     std::vector<std::array<int, 3>> others;
     bool noEnemy;
   };

@@ -18,9 +18,9 @@
 
 namespace {
 
-using engine::Cell;
-using engine::kBlue;
-using engine::kGreen;
+using rules::Cell;
+using rules::kBlue;
+using rules::kGreen;
 using testing_display::TestGame;
 
 using Cells = std::vector<std::array<int, 3>>;
@@ -108,7 +108,7 @@ Cells TwoTargets(bool blueNearClone, bool blueNearJump) {
 }
 
 // Column x of a 3-row board, filled with one owner.
-void Wall(Cells& cells, int x, engine::Player owner) {
+void Wall(Cells& cells, int x, rules::Player owner) {
   for (int y = 0; y < 3; ++y) cells.push_back({x, y, owner});
 }
 

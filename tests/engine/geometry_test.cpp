@@ -9,7 +9,7 @@
 
 namespace {
 
-using engine::Cell;
+using rules::Cell;
 using engine::PixelToCell;
 
 TEST(Geometry, PixelToCellOnTheNamedPixels) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-using engine::kGreen;
+using rules::kGreen;
 using testing_display::Display;
 using testing_display::TestGame;
 
@@ -42,7 +42,7 @@ void Step(Side& s, int tick) {
   if (tick % 5 == 4) engine::StartRandomPulse(s.g.game);
   if (s.g.game.AllIdle) {
     if (board.FPlayer() != kGreen) {
-      const engine::Cell cell = testing_display::RandomClick(board, s.clicks);
+      const rules::Cell cell = testing_display::RandomClick(board, s.clicks);
       board.Click(cell.X, cell.Y);
     } else if (const auto choice = engine::ChooseComputerMove(s.g.game)) {
       board.Click(choice->From.X, choice->From.Y);

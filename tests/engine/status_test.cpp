@@ -15,8 +15,8 @@
 
 namespace {
 
-using engine::kBlue;
-using engine::kGreen;
+using rules::kBlue;
+using rules::kGreen;
 using testing_display::TestGame;
 
 // A position with the given numbers of bubbles, Blue's from the top-left corner, Green's from
@@ -110,7 +110,7 @@ TEST(Status, NewGameShowsItsSizeAtOnceAndRoundOneAtTheNextTickAtRest) {
 
 TEST(Status, ShowTurnColoursTheCaptionBarAndDrawsTheIndicator) {
   struct Case {
-    engine::Player player;
+    rules::Player player;
     platform::TColor colour;
   };
   const Case cases[] = {{kGreen, platform::clGreenToMove}, {kBlue, platform::clBlueToMove}, {kGreen, platform::clGreenToMove}};

@@ -19,8 +19,8 @@
 
 namespace {
 
-using engine::kBlue;
-using engine::kGreen;
+using rules::kBlue;
+using rules::kGreen;
 using testing_display::FrameColour;
 using testing_display::TestGame;
 
@@ -33,7 +33,7 @@ struct RestingGame : TestGame {
 struct ClickState {
   bool selected;
   int selX, selY;
-  engine::Player player;
+  rules::Player player;
   bool turnFinished;
   std::vector<std::array<int, 5>> bubbles;  // x, y, owner, state, frame
   platform::Bitmap picture;
@@ -101,7 +101,7 @@ TEST(TurnCycle, BubbleWithoutAnEmptyCellInReachCannotBeSelected) {
     const char* name;
     int sizeX, sizeY;
     std::vector<std::array<int, 3>> position;
-    engine::Player mover;
+    rules::Player mover;
     int x, y;
   };
   const Case cases[] = {

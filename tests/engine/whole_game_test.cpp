@@ -22,8 +22,8 @@
 
 namespace {
 
-using engine::kBlue;
-using engine::kGreen;
+using rules::kBlue;
+using rules::kGreen;
 using testing_display::InvariantsHold;
 using testing_display::RandomClick;
 using testing_display::TestGame;
@@ -34,10 +34,10 @@ struct Tally {
 
 // Clicks (x, y), books a move if the click made one and checks the invariants; the picture
 // only when the click changed the selection or moved.
-void ClickAndBook(TestGame& g, engine::Cell cell, Tally& tally) {
+void ClickAndBook(TestGame& g, rules::Cell cell, Tally& tally) {
   const bool wasSelected = g.board().FSelected();
   const int fromX = g.board().FSelX(), fromY = g.board().FSelY();
-  const engine::Player mover = g.board().FPlayer();
+  const rules::Player mover = g.board().FPlayer();
   g.board().Click(cell.X, cell.Y);
   const bool changed = g.board().FSelected() != wasSelected || g.game.TurnFinished;
   ASSERT_TRUE(InvariantsHold(g.game, false, changed)) << "after a click on (" << cell.X << ", " << cell.Y << ")";

@@ -66,7 +66,7 @@ TEST(FaultPoints, AScoreWriteThatFailsAnywhereKeepsTheEarlierTable) {
   TempFolder folder;
   const std::string path = folder.File("Score.dat");
   engine::TScoreTable table = engine::LoadScoreTable(path);
-  engine::FillResult(table[10], "Eva", engine::kBlue, 30, 19, 49);
+  engine::FillResult(table[10], "Eva", rules::kBlue, 30, 19, 49);
   const auto save = [&] { engine::SaveScoreTable(table, path); };
 
   const auto points = FaultPointsOf(save);

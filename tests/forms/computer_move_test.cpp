@@ -20,7 +20,7 @@ class ComputerMoveTest : public WindowsTest {
     for (int i = 0; i < 20; ++i) Form1->Timer1Timer();
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
-    ASSERT_EQ(Form1->Game().Plane->FPlayer(), engine::kGreen);
+    ASSERT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
   }
   // Steps the game loop until the clone has grown, the turn has passed and the computer has
   // chosen: its pause has begun.
@@ -33,7 +33,7 @@ class ComputerMoveTest : public WindowsTest {
     QElapsedTimer clock;
     clock.start();
     const auto computerToMove = [] {
-      return Form1->ComputerBusy() || Form1->Game().Plane->FPlayer() == engine::kGreen;
+      return Form1->ComputerBusy() || Form1->Game().Plane->FPlayer() == rules::kGreen;
     };
     while (Form1->Game().Plane && computerToMove() && clock.elapsed() < 5000) {
       Form1->Timer1Timer();
@@ -53,7 +53,7 @@ TEST_F(ComputerMoveTest, TheSelectionStaysForASecondWhileTheBoardStandsStill) {
     EXPECT_TRUE(Form1->ComputerBusy());
     EXPECT_TRUE(Form1->Timer3.isActive());
     ASSERT_TRUE(board.FSelected());
-    EXPECT_EQ(board.BubbleAt(board.FSelX(), board.FSelY())->FOwner(), engine::kGreen);
+    EXPECT_EQ(board.BubbleAt(board.FSelX(), board.FSelY())->FOwner(), rules::kGreen);
     // The selected cell is framed in red on the picture.
     EXPECT_EQ(Form1->Game().display.image->Pixel(31 * board.FSelX(), 31 * board.FSelY()), platform::clRed);
     // Presses are ignored and the game loop does not step.
@@ -71,7 +71,7 @@ TEST_F(ComputerMoveTest, TheSelectionStaysForASecondWhileTheBoardStandsStill) {
   EXPECT_TRUE(checked);
   EXPECT_GE(clock.elapsed(), 900);
   auto& board = *Form1->Game().Plane;
-  EXPECT_EQ(board.FPlayer(), engine::kBlue);
+  EXPECT_EQ(board.FPlayer(), rules::kBlue);
   EXPECT_FALSE(board.FSelected());
   EXPECT_FALSE(Form1->ComputerBusy());
   EXPECT_FALSE(Form1->Timer3.isActive());
@@ -107,14 +107,14 @@ TEST_F(ComputerMoveTest, ANewGameDuringThePauseAbandonsTheComputersMove) {
     for (int x = 0; x <= 6; ++x)
       for (int y = 0; y <= 6; ++y)
         if (!board->BubbleAt(x, y)) {
-          auto bubble = std::make_unique<engine::TBubble>(*board, x, y, engine::kBlue, false);
+          auto bubble = std::make_unique<engine::TBubble>(*board, x, y, rules::kBlue, false);
           bubble->Settle();
           board->PutBubble(std::move(bubble));
         }
   });
   RunUntilBlueToMove();
   EXPECT_EQ(Form1->Game().Plane.get(), board);
-  EXPECT_EQ(board->FPlayer(), engine::kBlue);
+  EXPECT_EQ(board->FPlayer(), rules::kBlue);
   EXPECT_FALSE(board->FSelected());  // the stale click selected nothing of Blue's
   EXPECT_FALSE(Form1->Game().TurnFinished);
   EXPECT_FALSE(Form1->ComputerBusy());
@@ -140,7 +140,7 @@ TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
   EXPECT_EQ(turn.Current(), forms::ComputerTurn::Stage::Pausing);
   const auto finished = turn.FinishPause();
   ASSERT_TRUE(finished.has_value());
-  EXPECT_EQ(finished->Target, (engine::Cell{5, 5}));
+  EXPECT_EQ(finished->Target, (rules::Cell{5, 5}));
   EXPECT_FALSE(turn.FinishPause().has_value());
   EXPECT_FALSE(turn.Busy());
 }

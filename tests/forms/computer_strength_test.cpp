@@ -17,7 +17,7 @@
 
 namespace {
 
-using engine::Level;
+using computer::Level;
 
 class ComputerStrengthTest : public WindowsTest {
  protected:
@@ -27,7 +27,7 @@ class ComputerStrengthTest : public WindowsTest {
     Ticks(20);
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
-    ASSERT_EQ(Form1->Game().Plane->FPlayer(), engine::kGreen);
+    ASSERT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
     Ticks(20);  // the clone grows and the turn passes; the computer is asked
   }
   // Lets events run until the condition holds or the time is up.
@@ -77,7 +77,7 @@ TEST_F(ComputerStrengthTest, ASearchingLevelThinksOnTheWorkerThenShowsItsChoiceA
   EXPECT_EQ(Form1->Computer().Current(), forms::ComputerTurn::Stage::Pausing);
   EXPECT_FALSE(Form1->ComputerThinking());
   ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 3000));
-  EXPECT_EQ(Form1->Game().Plane->FPlayer(), engine::kBlue);
+  EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);
   EXPECT_TRUE(Form1->Game().TurnFinished);
 }
 
@@ -89,21 +89,21 @@ TEST_F(ComputerStrengthTest, TheLevelChangeTakesEffectFromTheNextComputerMove) {
   // Changed during the pause: this move goes on as Normal's.
   Form1->SetStrength(Level::Expert);
   ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 3000));
-  ASSERT_EQ(Form1->Game().Plane->FPlayer(), engine::kBlue);
+  ASSERT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);
 
   // The next move is Expert's, thought about on the worker.
   Ticks(40);
   const engine::TPlayPlane& board = *Form1->Game().Plane;
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));  // select (1, 1)
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(71, 40));  // clone to (2, 1)
-  ASSERT_EQ(board.FPlayer(), engine::kGreen);
+  ASSERT_EQ(board.FPlayer(), rules::kGreen);
   Ticks(20);
   EXPECT_TRUE(Form1->ComputerThinking());
   EXPECT_FALSE(board.FSelected());
   Form1->SetStrength(Level::Normal);  // too late for this move, which stays Expert's
   EXPECT_TRUE(Form1->ComputerThinking());
   ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 5000));
-  EXPECT_EQ(board.FPlayer(), engine::kBlue);
+  EXPECT_EQ(board.FPlayer(), rules::kBlue);
 }
 
 TEST_F(ComputerStrengthTest, ANewGameOrACloseWhileTheComputerThinksLandsNoStaleMove) {
@@ -117,7 +117,7 @@ TEST_F(ComputerStrengthTest, ANewGameOrACloseWhileTheComputerThinksLandsNoStaleM
   // nothing selected, however long we wait.
   QTest::qWait(1500);
   Ticks(20);
-  EXPECT_EQ(Form1->Game().Plane->FPlayer(), engine::kBlue);
+  EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);
   EXPECT_FALSE(Form1->Game().Plane->FSelected());
   EXPECT_EQ(Form1->Game().BlueCount, 2);
 
@@ -152,7 +152,7 @@ TEST_F(ComputerStrengthTest, EachLevelHasItsOwnTableBesideNormalsByteForByte) {
   EXPECT_EQ(Form2->Cell(0, 1), "Eva");
   engine::TScoreTable expected;
   expected.fill(engine::DefaultScoreRecord());
-  engine::FillResult(expected[10], "Eva", engine::kBlue, 30, 19, 49);
+  engine::FillResult(expected[10], "Eva", rules::kBlue, 30, 19, 49);
   engine::SortScoreTable(expected);
   const QByteArray hard = Read(Form1->ScoreFilePath(Level::Hard));
   EXPECT_EQ(engine::ParseScoreTable(std::string_view(hard.constData(), std::size_t(hard.size()))), expected);

@@ -22,7 +22,7 @@
 
 namespace {
 
-using engine::Level;
+using computer::Level;
 
 std::string Misbehaving(const std::string& args) { return std::string(KB_MISBEHAVING_ENGINE) + " " + args; }
 
@@ -45,7 +45,7 @@ class EngineGameTest : public WindowsTest {
     Ticks(20);
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
-    ASSERT_EQ(Form1->Game().Plane->FPlayer(), engine::kGreen);
+    ASSERT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
     Ticks(20);
   }
   // Lets events run until the condition holds or the time is up.
@@ -62,9 +62,9 @@ class EngineGameTest : public WindowsTest {
     if (!Form1->ComputerBusy()) Ticks(1);
     ASSERT_TRUE(WaitFor([] { return Form1->Game().Plane->FSelected(); }, 5000));
     EXPECT_EQ(Form1->Computer().Current(), forms::ComputerTurn::Stage::Pausing);
-    EXPECT_EQ(Form1->Game().Plane->FPlayer(), engine::kGreen);
+    EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
     ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 3000));
-    EXPECT_EQ(Form1->Game().Plane->FPlayer(), engine::kBlue);
+    EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);
     EXPECT_GT(Form1->Game().GreenCount, 0);
   }
   QStringList failures;

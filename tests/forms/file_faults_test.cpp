@@ -116,7 +116,7 @@ TEST_F(FileFaultsTest, ASaveThatFailsAnywhereIsReportedAndKeepsTheEarlierFile) {
 
 TEST_F(FileFaultsTest, ALoadThatFailsAnywhereIsReportedAndLeavesTheGame) {
   chosen = Path("game.kbsf");
-  engine::WriteSavedGame(chosen, {5, 5, engine::kGreen, 7, std::vector<std::int32_t>(25, engine::kBlueCode)});
+  engine::WriteSavedGame(chosen, {5, 5, rules::kGreen, 7, std::vector<std::int32_t>(25, engine::kBlueCode)});
   const auto points = FaultPointsOf([] { Form1->Loadgame1->trigger(); });
   ASSERT_FALSE(points.empty());
   const engine::TPlayPlane* board = Form1->Game().Plane.get();

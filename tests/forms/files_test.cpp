@@ -76,7 +76,7 @@ TEST_F(FilesTest, TheScoreTableIsWrittenWhereItWasReadWhateverChangesLater) {
   QTemporaryDir elsewhere;
   forms::SetProgramFolder(elsewhere.path());  // as if the folder's place were worked out anew
   Form1->ScoreTable()[10] = engine::DefaultScoreRecord();
-  engine::FillResult(Form1->ScoreTable()[10], "Eva", engine::kBlue, 25, 24, 49);
+  engine::FillResult(Form1->ScoreTable()[10], "Eva", rules::kBlue, 25, 24, 49);
   Form1->SaveScores();
   EXPECT_NE(Read("Score.dat"), before);
   EXPECT_EQ(engine::DecodeName(engine::LoadScoreTable(Path("Score.dat").toStdString())[0]), "Eva");
@@ -101,9 +101,9 @@ TEST_F(FilesTest, ASavedGameLoadsBackWithItsPlayerAndRound) {
   GrowIn();
   auto& board = *Form1->Game().Plane;
   EXPECT_EQ(board.FSizeX(), 7);
-  EXPECT_EQ(board.FPlayer(), engine::kGreen);
+  EXPECT_EQ(board.FPlayer(), rules::kGreen);
   ASSERT_NE(board.BubbleAt(1, 1), nullptr);
-  EXPECT_EQ(board.BubbleAt(1, 1)->FOwner(), engine::kBlue);
+  EXPECT_EQ(board.BubbleAt(1, 1)->FOwner(), rules::kBlue);
   EXPECT_EQ(Form1->StatusBar2Model().Color(), platform::clGreenToMove);
   EXPECT_FALSE(Form1->ComputerPlays());  // not stored in the file
   EXPECT_TRUE(reported.isEmpty());

@@ -79,7 +79,7 @@ TEST_F(GameLoopTest, SleepsOnceTheBoardRestsAndAClickWakesItToShowTheSelection) 
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
   Form1->SetComputerPlays(false);
   ASSERT_TRUE(RunUntil(Asleep, 3000));
-  EXPECT_EQ(Board().FPlayer(), engine::kGreen);
+  EXPECT_EQ(Board().FPlayer(), rules::kGreen);
   EXPECT_EQ(Board().BubbleAt(1, 1)->FState(), engine::asIdle);
   EXPECT_EQ(Form1->StatusBar1Model().PanelText(0), "3     ( 60% )");
 }

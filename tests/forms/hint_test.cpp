@@ -21,7 +21,7 @@ class HintTest : public WindowsTest {
   void LoadOneWinningMove() {
     const std::int32_t B = engine::kBlueCode, G = engine::kGreenCode, E = engine::kEmptyCode;
     const std::string path = folder.filePath("one_win.kbsf").toStdString();
-    engine::WriteSavedGame(path, {3, 3, engine::kBlue, 1, {B, E, G, E, E, G, E, E, G}});
+    engine::WriteSavedGame(path, {3, 3, rules::kBlue, 1, {B, E, G, E, E, G, E, E, G}});
     Form1->LoadGameFile(path);
     Ticks(20);
     ASSERT_TRUE(Form1->Hint1->isEnabled());
@@ -43,8 +43,8 @@ TEST_F(HintTest, FramesTheStrongestMoveWithoutSelectingAndAClickEndsIt) {
   ASSERT_TRUE(WaitFor([] { return Form1->HintShown(); }, 3000));
 
   const auto hint = *Form1->Image2->Hint();
-  EXPECT_EQ(hint.first, (engine::Cell{0, 0}));
-  EXPECT_EQ(hint.second, (engine::Cell{1, 1}));
+  EXPECT_EQ(hint.first, (rules::Cell{0, 0}));
+  EXPECT_EQ(hint.second, (rules::Cell{1, 1}));
   // Both squares framed on screen in the hint's colour; nothing selected, nothing hatched.
   EXPECT_EQ(OnScreen(0, 15), forms::BoardView::kHintColour);
   EXPECT_EQ(OnScreen(31 + 15, 31), forms::BoardView::kHintColour);

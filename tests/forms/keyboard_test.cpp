@@ -43,7 +43,7 @@ TEST_F(KeyboardTest, ArrowKeysMoveACursorWhoseCellSpaceAndReturnPressAsTheMouseW
 
   // The first arrow brings the cursor up in the top-left cell, on the screen only.
   Key(Qt::Key_Right);
-  EXPECT_EQ(Form1->Image2->Cursor(), (engine::Cell{0, 0}));
+  EXPECT_EQ(Form1->Image2->Cursor(), (rules::Cell{0, 0}));
   EXPECT_TRUE(RingShownIn(0, 0));
   EXPECT_TRUE(testing_display::SamePicture(*Form1->Game().display.image, picture));
   // Space selects Blue's bubble there; Return on a cell in reach moves it.
@@ -55,7 +55,7 @@ TEST_F(KeyboardTest, ArrowKeysMoveACursorWhoseCellSpaceAndReturnPressAsTheMouseW
   EXPECT_FALSE(RingShownIn(0, 0));
   Key(Qt::Key_Return);
   ASSERT_NE(Board().BubbleAt(1, 1), nullptr);
-  EXPECT_EQ(Board().FPlayer(), engine::kGreen);
+  EXPECT_EQ(Board().FPlayer(), rules::kGreen);
   // Keys are ignored like presses while the board animates.
   Key(Qt::Key_Up);
   Key(Qt::Key_Space);
@@ -64,7 +64,7 @@ TEST_F(KeyboardTest, ArrowKeysMoveACursorWhoseCellSpaceAndReturnPressAsTheMouseW
 
   // The cursor stays on the board.
   for (int i = 0; i < 3; ++i) Key(Qt::Key_Left);
-  EXPECT_EQ(Form1->Image2->Cursor(), (engine::Cell{0, 0}));
+  EXPECT_EQ(Form1->Image2->Cursor(), (rules::Cell{0, 0}));
   // A press of the mouse on the board hides it; the next arrow brings it up where the mouse
   // pressed.
   QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(31 * 6 + 10, 10));
@@ -72,7 +72,7 @@ TEST_F(KeyboardTest, ArrowKeysMoveACursorWhoseCellSpaceAndReturnPressAsTheMouseW
   EXPECT_FALSE(Form1->Image2->Cursor());
   EXPECT_FALSE(RingShownIn(0, 0));
   Key(Qt::Key_Down);
-  EXPECT_EQ(Form1->Image2->Cursor(), (engine::Cell{6, 0}));
+  EXPECT_EQ(Form1->Image2->Cursor(), (rules::Cell{6, 0}));
   Key(Qt::Key_Enter);
   EXPECT_FALSE(Board().FSelected()) << "the keypad's Enter deselects Green's bubble again";
 }

@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, APressWithAnyButtonReachesTheBoardAsACell) {
   QTest::mousePress(Form1->Image2, Qt::MiddleButton, {}, QPoint(62, 40));  // cell (1, 1): a clone
   EXPECT_FALSE(board.FSelected());
   ASSERT_NE(board.BubbleAt(1, 1), nullptr);
-  EXPECT_EQ(board.FPlayer(), engine::kGreen);
+  EXPECT_EQ(board.FPlayer(), rules::kGreen);
 }
 
 TEST_F(MainWindowTest, PressesDuringAnimationsAreIgnored) {
@@ -98,12 +98,12 @@ TEST_F(MainWindowTest, APressRightAfterAMoveWaitsForTheBoardToRestAgain) {
   const auto press = [](int x, int y) { QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(31 * x + 10, 31 * y + 10)); };
   press(0, 0);
   press(1, 0);  // a clone next to Green's (2, 0)
-  ASSERT_EQ(board.FPlayer(), engine::kGreen);
+  ASSERT_EQ(board.FPlayer(), rules::kGreen);
   press(2, 0);
   EXPECT_FALSE(board.FSelected());
 
   for (int i = 0; i < 60; ++i) Form1->Timer1Timer();  // grown, (2, 0) captured, at rest
-  ASSERT_EQ(board.BubbleAt(2, 0)->FOwner(), engine::kBlue);
+  ASSERT_EQ(board.BubbleAt(2, 0)->FOwner(), rules::kBlue);
   press(0, 2);
   EXPECT_TRUE(board.FSelected());
 }
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, PressesOutsideThePictureAreIgnored) {
   for (const QPoint at : {QPoint(w, 31 * 4 + 10), QPoint(w + 20, 200), QPoint(200, h), QPoint(-40, 200), QPoint(200, -40)}) {
     QTest::mousePress(Form1->Image2, Qt::RightButton, {}, at);
     EXPECT_TRUE(board.FSelected()) << at.x() << ", " << at.y();
-    EXPECT_EQ(board.FPlayer(), engine::kBlue) << at.x() << ", " << at.y();
+    EXPECT_EQ(board.FPlayer(), rules::kBlue) << at.x() << ", " << at.y();
   }
   EXPECT_EQ(board.BubbleAt(0, 5), nullptr);
   // The last pixels of the picture still belong to the last cells.
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, TheIndicatorShownLateShowsThePlayerToMove) {
   auto& picture = Form1->IndicatorPicture();
   picture.Fill(picture.Bounds(), platform::clBlack);  // whatever it showed before
   Form1->Largeplayerturn1Click();
-  const platform::Bitmap& green = Form1->Lists().ImageList4.Frame(engine::kGreen);
+  const platform::Bitmap& green = Form1->Lists().ImageList4.Frame(rules::kGreen);
   for (int y = 0; y < 64; y += 7)
     for (int x = 0; x < 64; x += 7) ASSERT_EQ(picture.Pixel(x, y), green.Pixel(x, y)) << x << "," << y;
   EXPECT_EQ(Form1->StatusBar2Model().Color(), platform::clGreenToMove);

@@ -64,7 +64,7 @@ class MonkeyTest : public WindowsTest {
     Write("wrong.kbsf", QByteArray("Kalmex Bubbles Save File") + QByteArray(200, '\0'));
     // A 3 × 3 game one clone from its end, so that games end often.
     const std::int32_t B = engine::kBlueCode, G = engine::kGreenCode, E = engine::kEmptyCode;
-    engine::WriteSavedGame(File("nearly_over.kbsf"), {3, 3, engine::kBlue, 4, {B, B, G, B, E, G, B, B, G}});
+    engine::WriteSavedGame(File("nearly_over.kbsf"), {3, 3, rules::kBlue, 4, {B, B, G, B, E, G, B, B, G}});
   }
   void TearDown() override {
     platform::io_faults::Clear();
@@ -100,7 +100,7 @@ class MonkeyTest : public WindowsTest {
     if (OneIn(3)) {
       at = QPoint(Pick(Form1->Image2->width() + 1), Pick(Form1->Image2->height() + 1));
     } else {
-      const engine::Cell cell = testing_display::RandomClick(board, rng);
+      const rules::Cell cell = testing_display::RandomClick(board, rng);
       at = QPoint(31 * cell.X + 1 + Pick(30), 31 * cell.Y + 1 + Pick(30));
     }
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
@@ -252,7 +252,7 @@ class MonkeyTest : public WindowsTest {
     rng.seed(seed);
     Form1->show();
     for (int step = 0; step < steps; ++step) {
-      const engine::Player mover = Form1->Game().Plane->FPlayer();
+      const rules::Player mover = Form1->Game().Plane->FPlayer();
       const bool over = Form3->isVisible();
       const bool assisted = Form1->Assisted();
       Step();

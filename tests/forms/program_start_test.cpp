@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QRadioButton>
 
-#include "engine/move_history.h"
+#include "game/move_history.h"
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
 #include "forms/command_line.h"
@@ -48,7 +48,7 @@ TEST_F(ProgramStartTest, OptionsAreRememberedInTheConfigurationFolderForTheNextR
 }
 
 TEST_F(ProgramStartTest, ASavedGameNamedOnTheCommandLineOpensOnceTheLanguageIsChosen) {
-  engine::SavedGame saved{5, 5, engine::kGreen, 3, std::vector<std::int32_t>(25, engine::kEmptyCode)};
+  engine::SavedGame saved{5, 5, rules::kGreen, 3, std::vector<std::int32_t>(25, engine::kEmptyCode)};
   saved.Codes[6] = engine::kBlueCode;
   saved.Codes[18] = engine::kGreenCode;
   const std::string good = folder.filePath("from the desktop.kbsf").toStdString();
@@ -76,7 +76,7 @@ TEST_F(ProgramStartTest, ASavedGameNamedOnTheCommandLineOpensOnceTheLanguageIsCh
     Form1->ShowIncorrectFile = [&] { ++incorrect; };
     reported.clear();
     windows->OpenAfterLanguageChoice(c.path);
-    const engine::KeptPosition startUp = engine::KeepPosition(Form1->Game());
+    const game::KeptPosition startUp = game::KeepPosition(Form1->Game());
     const engine::TPlayPlane* startUpBoard = Form1->Game().Plane.get();
     Form6->RadioButton2->setChecked(true);
     Form6->Button1Click();
@@ -87,7 +87,7 @@ TEST_F(ProgramStartTest, ASavedGameNamedOnTheCommandLineOpensOnceTheLanguageIsCh
       EXPECT_EQ(engine::FromBoard(*Form1->Game().Plane, Form1->Game().RoundNo), saved);
     } else {
       EXPECT_EQ(Form1->Game().Plane.get(), startUpBoard);
-      EXPECT_EQ(engine::KeepPosition(Form1->Game()), startUp);
+      EXPECT_EQ(game::KeepPosition(Form1->Game()), startUp);
     }
   }
 }

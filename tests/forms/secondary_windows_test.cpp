@@ -130,11 +130,11 @@ TEST_P(GameOverWinTest, AnnouncesTheWinnerStoresTheResultAndListsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, GameOverWinTest,
-    ::testing::Values(WinCase{25, 24, "Blue is winner !!", 0, "Player 1", engine::kBlue, 51, 25},
-                      WinCase{24, 25, "Green is winner !!", 24, "Player 2", engine::kGreen, 52, 25},
+    ::testing::Values(WinCase{25, 24, "Blue is winner !!", 0, "Player 1", rules::kBlue, 51, 25},
+                      WinCase{24, 25, "Green is winner !!", 24, "Player 2", rules::kGreen, 52, 25},
                       // Green's share is 100 minus Blue's share cut down, so it rounds up.
-                      WinCase{1, 2, "Green is winner !!", 24, "Player 2", engine::kGreen, 67, 2},
-                      WinCase{2, 1, "Blue is winner !!", 0, "Player 1", engine::kBlue, 66, 2}),
+                      WinCase{1, 2, "Green is winner !!", 24, "Player 2", rules::kGreen, 67, 2},
+                      WinCase{2, 1, "Blue is winner !!", 0, "Player 1", rules::kBlue, 66, 2}),
     [](const ::testing::TestParamInfo<WinCase>& param) {
       return "Blue" + std::to_string(param.param.blue) + "Green" + std::to_string(param.param.green);
     });
@@ -146,7 +146,7 @@ TEST_F(SecondaryWindowsTest, ADrawStoresNothingButRewritesTheScoreFile) {
   EXPECT_FALSE(Form3->Image1->isVisible());
   EXPECT_FALSE(Form3->Edit1->isEnabled());
   EXPECT_EQ(Form3->Edit1->text(), "Player 2");
-  EXPECT_EQ(Form1->Winner(), engine::kGreen);
+  EXPECT_EQ(Form1->Winner(), rules::kGreen);
 
   ASSERT_TRUE(QFile::remove(ScoreFile()));
   QTest::mouseClick(Form3->Button1, Qt::LeftButton);
@@ -274,7 +274,7 @@ TEST_F(SecondaryWindowsTest, TheFirstNewGameIsFiveByFiveWithAPersonPlayingGreen)
   Form1->show();
   engine::GameState& game = Form1->Game();
   ASSERT_TRUE(Form1->ComputerPlays());
-  engine::ShowTurn(game, engine::kGreen);
+  engine::ShowTurn(game, rules::kGreen);
   // An end of turn or game pending from the old board must not reach the new one.
   game.TurnFinished = true;
   game.GameOverPending = true;
@@ -293,11 +293,11 @@ TEST_F(SecondaryWindowsTest, TheFirstNewGameIsFiveByFiveWithAPersonPlayingGreen)
   EXPECT_FALSE(Form1->ComputerPlays());
   EXPECT_EQ(game.Plane->FSizeX(), 5);
   EXPECT_EQ(game.Plane->FSizeY(), 5);
-  EXPECT_EQ(game.Plane->FPlayer(), engine::kBlue);
+  EXPECT_EQ(game.Plane->FPlayer(), rules::kBlue);
   EXPECT_FALSE(game.TurnFinished);
   EXPECT_FALSE(game.GameOverPending);
   EXPECT_EQ(Form1->StatusBar2Model().Color(), platform::clBlueToMove);
-  EXPECT_TRUE(SamePicture(Form1->IndicatorPicture(), Form1->Lists().ImageList4.Frame(engine::kBlue)));
+  EXPECT_TRUE(SamePicture(Form1->IndicatorPicture(), Form1->Lists().ImageList4.Frame(rules::kBlue)));
 }
 
 TEST_F(SecondaryWindowsTest, TypedSizesAreClampedAndWhatIsNoNumberCountsAsFive) {

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "engine/move_history.h"
+#include "game/move_history.h"
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
 #include "forms/board_view.h"
@@ -24,7 +24,7 @@ namespace {
 
 // What the main window shows of a game at rest.
 struct Shown {
-  engine::KeptPosition kept;
+  game::KeptPosition kept;
   std::vector<std::string> panels;
   platform::TColor turnColour = 0;
   platform::Bitmap board;
@@ -38,7 +38,7 @@ class UndoRedoTest : public WindowsTest {
     Form1->Timer2.stop();
   }
   Shown Now() {
-    Shown s{engine::KeepPosition(Form1->Game()), {}, Form1->StatusBar2Model().Color(), *Form1->Game().display.image};
+    Shown s{game::KeepPosition(Form1->Game()), {}, Form1->StatusBar2Model().Color(), *Form1->Game().display.image};
     for (int panel = 0; panel < platform::StatusBarModel::kPanels; ++panel)
       s.panels.push_back(Form1->StatusBar1Model().PanelText(panel));
     return s;
@@ -65,7 +65,7 @@ class UndoRedoTest : public WindowsTest {
     do {
       Form1->Timer1Timer();
       if (Form1->ComputerBusy()) QTest::qWait(10);
-    } while ((!Resting() || (Form1->ComputerPlays() && Form1->Game().Plane->FPlayer() == engine::kGreen)) &&
+    } while ((!Resting() || (Form1->ComputerPlays() && Form1->Game().Plane->FPlayer() == rules::kGreen)) &&
              clock.elapsed() < 5000);
   }
   static void Move(int fx, int fy, int tx, int ty) {
@@ -108,7 +108,7 @@ TEST_F(UndoRedoTest, AgainstTheComputerUndoTakesBackItsReplyWithTheMoveBefore) {
   RunToRest();
   const Shown reply = Now();
   ASSERT_EQ(reply.kept.Position.Round, 2);
-  ASSERT_EQ(reply.kept.Position.ToMove, engine::kBlue);
+  ASSERT_EQ(reply.kept.Position.ToMove, rules::kBlue);
   EXPECT_TRUE(CanUndo());
   EXPECT_FALSE(CanRedo());
 
@@ -200,7 +200,7 @@ TEST_F(UndoRedoTest, ANewOrLoadedGameStartsAFreshHistory) {
   EXPECT_FALSE(Form1->Assisted());
   Form1->Undomove1Click();
   EXPECT_EQ(Form1->Game().Plane->FSizeX(), 7);
-  EXPECT_EQ(Form1->Game().Plane->FPlayer(), engine::kGreen);
+  EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
 }
 
 // A 3 × 3 game that Blue ends with one clone, taking Green's only bubble.
@@ -221,7 +221,7 @@ TEST_F(UndoRedoTest, AGameWithAMoveTakenBackIsNotEnteredAndTheWindowSaysSo) {
     Form1->SetComputerPlays(false);
     Form6->RadioButton2->setChecked(language.czech);
     Form6->Button1Click();
-    engine::SavedGame nearEnd{3, 3, engine::kBlue, 4, std::vector<std::int32_t>(9, engine::kEmptyCode)};
+    engine::SavedGame nearEnd{3, 3, rules::kBlue, 4, std::vector<std::int32_t>(9, engine::kEmptyCode)};
     nearEnd.Codes[0] = engine::kBlueCode;
     nearEnd.Codes[8] = engine::kGreenCode;
     engine::WriteSavedGame(folder.filePath("near end.kbsf").toStdString(), nearEnd);

@@ -30,7 +30,7 @@ std::vector<std::string> Misbehaving(const std::string& mode) { return {KB_MISBE
 
 // Plays the engine's side of a game against itself from the start, up to `moves` moves.
 void PlayMoves(EngineClient& c, int moves) {
-  engine::Position pos = engine::Position::Start(7, 7);
+  rules::Position pos = rules::Position::Start(7, 7);
   for (int i = 0; i < moves && !pos.IsOver(); ++i) {
     const auto d = c.Go(pos, 20);
     ASSERT_TRUE(d.has_value());
@@ -68,7 +68,7 @@ TEST(EngineClient, ACancelledMoveIsStoppedAndTheConversationGoesOn) {
     cancel = true;
   });
   // A minute to think: only the stop can bring its answer within the margin.
-  EXPECT_FALSE(c.Go(engine::Position::Start(7, 7), 60000, &cancel).has_value());
+  EXPECT_FALSE(c.Go(rules::Position::Start(7, 7), 60000, &cancel).has_value());
   canceller.join();
   EXPECT_NE(std::find(lines.begin(), lines.end(), ">stop"), lines.end());
   EXPECT_EQ(lines.back().rfind("<bestmove ", 0), 0u) << lines.back();

@@ -22,7 +22,7 @@ class Told {
  public:
   protocol::EngineSession::Callbacks Callbacks() {
     return {[this](const std::string& name) { Add("greeted " + name); },
-            [this](std::uint64_t q, const engine::Decision& d) {
+            [this](std::uint64_t q, const computer::Decision& d) {
               Add("answered " + std::to_string(q) + " " + protocol::BestMoveLine(position, d));
             },
             [this](std::uint64_t q, const std::string& failure) {
@@ -35,7 +35,7 @@ class Told {
     changed_.wait_for(guard, std::chrono::seconds(20), [&] { return lines_.size() >= count; });
     return lines_;
   }
-  engine::Position position = engine::Position::Start(5, 3);
+  rules::Position position = rules::Position::Start(5, 3);
 
  private:
   void Add(std::string line) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/levels.h"
+#include "computer/levels.h"
 #include "protocol/engine_process.h"
 #include "protocol/messages.h"
 
@@ -70,7 +70,7 @@ TEST_F(KbEngine, AnswersEveryGoWithALegalMoveOrNone) {
 
 TEST_F(KbEngine, StaysResponsiveWhileThinking) {
   Start({});
-  Send(protocol::PositionLine(engine::Position::Start(7, 7)));
+  Send(protocol::PositionLine(rules::Position::Start(7, 7)));
   Send("go movetime 600000");  // ten minutes, unless stopped
   Send("isready");
   EXPECT_EQ(Next(), "readyok");  // before the move: the thinking goes on meanwhile
@@ -107,13 +107,13 @@ TEST_F(KbEngine, NormalDrawsFromItsSeedAtEveryNewGame) {
     Send("newgame");
     platform::RandomGenerator rng(kSeed);
     const std::atomic<bool> never{false};
-    engine::Position pos = engine::Position::Start(9, 6);
+    rules::Position pos = rules::Position::Start(9, 6);
     int moves = 0;
     while (!pos.IsOver()) {
       Send(protocol::PositionLine(pos));
       Send("go movetime 10");
       const auto expected =
-          engine::ChooseMove(engine::Level::Normal, pos, engine::DefaultLimits(engine::Level::Normal), never, rng);
+          computer::ChooseMove(computer::Level::Normal, pos, computer::DefaultLimits(computer::Level::Normal), never, rng);
       ASSERT_EQ(NextAnswer(), protocol::BestMoveLine(pos, expected));
       pos.Play(expected->move);
       ++moves;

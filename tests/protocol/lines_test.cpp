@@ -58,14 +58,14 @@ TEST(LineSplitter, RefusesALineBeyondTheLimitWithOrWithoutItsNewline) {
 }
 
 TEST(Messages, APositionLineNamesEveryCellRowByRowAndThePlayerToMove) {
-  engine::Position p = engine::Position::Start(5, 3);
+  rules::Position p = rules::Position::Start(5, 3);
   EXPECT_EQ(protocol::PositionLine(p), "position 5 3 b...g.....g...b b");
-  p.Play(engine::Move{engine::Move::kClone, std::uint8_t(p.Shape().CellAt(1, 1))});  // turns Green's (0, 2)
+  p.Play(rules::Move{rules::Move::kClone, std::uint8_t(p.Shape().CellAt(1, 1))});  // turns Green's (0, 2)
   EXPECT_EQ(protocol::PositionLine(p), "position 5 3 b...g.b...b...b g");
   // What the line says is read back as the same position, for boards of every extent.
   for (const auto& [c, r] : std::vector<std::pair<int, int>>{{3, 3}, {7, 7}, {19, 12}, {19, 3}, {3, 12}}) {
-    engine::Position q = engine::Position::Start(c, r);
-    for (int i = 0; i < 6 && !q.IsOver(); ++i) q.Play(engine::LegalMoves(q).back());
+    rules::Position q = rules::Position::Start(c, r);
+    for (int i = 0; i < 6 && !q.IsOver(); ++i) q.Play(rules::LegalMoves(q).back());
     const std::string line = protocol::PositionLine(q);
     const auto words = protocol::Words(line);
     ASSERT_EQ(words[0], "position");
@@ -99,7 +99,7 @@ TEST(Messages, RefusesPositionsThatDoNotAddUp) {
 
 TEST(Messages, AnEnginesMoveIsTakenOnlyWhenLegal) {
   // Blue to move on 5 x 3: Blue at (0,0) and (4,2), Green at (4,0) and (0,2).
-  const engine::Position p = engine::Position::Start(5, 3);
+  const rules::Position p = rules::Position::Start(5, 3);
   const auto& s = p.Shape();
   const auto clone = protocol::ParseBestMove(p, protocol::Words("bestmove 0 0 1 1"));
   ASSERT_TRUE(clone.has_value());
@@ -108,7 +108,7 @@ TEST(Messages, AnEnginesMoveIsTakenOnlyWhenLegal) {
   EXPECT_EQ(clone->from, s.CellAt(0, 0));
   const auto jump = protocol::ParseBestMove(p, protocol::Words("bestmove  4 2  2 1"));
   ASSERT_TRUE(jump.has_value());
-  EXPECT_EQ(jump->move, (engine::Move{std::uint8_t(s.CellAt(4, 2)), std::uint8_t(s.CellAt(2, 1))}));
+  EXPECT_EQ(jump->move, (rules::Move{std::uint8_t(s.CellAt(4, 2)), std::uint8_t(s.CellAt(2, 1))}));
   for (const char* line : {"bestmove none", "bestmove 4 0 3 0" /* Green's bubble */, "bestmove 1 0 2 0" /* empty */,
                            "bestmove 0 0 4 2" /* occupied */, "bestmove 0 0 3 0" /* three steps */,
                            "bestmove 0 0 0 0", "bestmove 0 0 1", "bestmove 0 0 1 1 1", "bestmove 0 0 5 0",

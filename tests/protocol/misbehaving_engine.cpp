@@ -35,15 +35,15 @@ void Say(const std::string& line) { std::cout << line << '\n' << std::flush; }
   for (;;) pause();
 }
 
-std::string FirstLegalMove(const std::optional<engine::Position>& pos) {
+std::string FirstLegalMove(const std::optional<rules::Position>& pos) {
   if (!pos) return "bestmove none";
-  const auto moves = engine::LegalMoves(*pos);
+  const auto moves = rules::LegalMoves(*pos);
   if (moves.empty()) return "bestmove none";
-  return protocol::BestMoveLine(*pos, engine::Decision{moves[0], engine::SourceOf(*pos, moves[0])});
+  return protocol::BestMoveLine(*pos, computer::Decision{moves[0], rules::SourceOf(*pos, moves[0])});
 }
 
 // The answer to `go` in each mode.
-void AnswerGo(const std::string& mode, const std::optional<engine::Position>& pos, int goes, int crashAt) {
+void AnswerGo(const std::string& mode, const std::optional<rules::Position>& pos, int goes, int crashAt) {
   if (mode == "slow") std::this_thread::sleep_for(std::chrono::seconds(3));
   if (mode == "illegal") return Say("bestmove 0 0 0 0");
   if (mode == "garbage") return Say("\x01\xfe\xff bestmove \x7f");
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     Say("readyok");
     SleepForever();
   }
-  std::optional<engine::Position> pos;
+  std::optional<rules::Position> pos;
   int goes = 0;
   std::string line;
   while (std::getline(std::cin, line)) {

@@ -25,8 +25,8 @@
 
 namespace {
 
-using engine::kBlue;
-using engine::kGreen;
+using rules::kBlue;
+using rules::kGreen;
 using testing_display::InvariantsHold;
 using testing_display::TestGame;
 
@@ -119,11 +119,11 @@ class SoakGame {
     ASSERT_EQ(moves_, moves + 1) << "the computer's target was refused";
   }
 
-  void Click(engine::Cell cell) {
+  void Click(rules::Cell cell) {
     engine::TPlayPlane& board = g_.board();
     const bool wasSelected = board.FSelected();
-    const engine::Cell from{board.FSelX(), board.FSelY()};
-    const engine::Player mover = board.FPlayer();
+    const rules::Cell from{board.FSelX(), board.FSelY()};
+    const rules::Player mover = board.FPlayer();
     board.Click(cell.X, cell.Y);
     const bool moved = board.FPlayer() != mover;  // only a move hands the turn on
     ASSERT_TRUE(InvariantsHold(g_.game, false, moved || board.FSelected() != wasSelected))

@@ -29,12 +29,12 @@ int MaxFrame(std::uint8_t state) {
       return ::testing::AssertionFailure() << "bubble in slot " << slot << " (" << x << ", " << y << "): ";
     };
     if (b->FX() != x || b->FY() != y) return fail() << "FX, FY = " << b->FX() << ", " << b->FY();
-    if (b->FOwner() > engine::kGreen) return fail() << "owner " << int(b->FOwner());
+    if (b->FOwner() > rules::kGreen) return fail() << "owner " << int(b->FOwner());
     if (b->FState() > engine::asIdle) return fail() << "state " << int(b->FState());
     if (b->FState() == engine::asTurning) {
       if (b->FTurnFrom() != b->Opponent())
         return fail() << "turning from " << int(b->FTurnFrom()) << " to " << int(b->FOwner());
-    } else if (b->FTurnFrom() != engine::kNoOwner) {
+    } else if (b->FTurnFrom() != rules::kNoOwner) {
       return fail() << "FTurnFrom " << int(b->FTurnFrom()) << " in state " << int(b->FState());
     }
     if (b->FState() == engine::asIdle && b->FFrame() != 0) return fail() << "idle with frame " << b->FFrame();
@@ -57,7 +57,7 @@ int MaxFrame(std::uint8_t state) {
 ::testing::AssertionResult CountsExact(const engine::GameState& game) {
   int blue = 0, green = 0;
   for (const auto& b : game.Plane->FCells())
-    if (b) (b->FOwner() == engine::kBlue ? blue : green)++;
+    if (b) (b->FOwner() == rules::kBlue ? blue : green)++;
   if (game.BlueCount != blue || game.GreenCount != green || game.TotalCount != blue + green)
     return ::testing::AssertionFailure() << "counts " << game.BlueCount << "/" << game.GreenCount << "/"
                                          << game.TotalCount << ", board holds " << blue << "/" << green;

@@ -8,11 +8,11 @@
 
 namespace testing_display {
 
-engine::Cell RandomClick(const engine::TPlayPlane& board, std::mt19937& rng) {
+rules::Cell RandomClick(const engine::TPlayPlane& board, std::mt19937& rng) {
   auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
   if (pick(3) == 0) return {pick(board.FSizeX()), pick(board.FSizeY())};
   if (!board.FSelected()) {
-    std::vector<engine::Cell> own;
+    std::vector<rules::Cell> own;
     for (const auto& b : board.FCells())
       if (b && b->FOwner() == board.FPlayer()) own.push_back({b->FX(), b->FY()});
     if (own.empty()) return {pick(board.FSizeX()), pick(board.FSizeY())};

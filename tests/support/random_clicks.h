@@ -12,6 +12,6 @@
 
 namespace testing_display {
 
-engine::Cell RandomClick(const engine::TPlayPlane& board, std::mt19937& rng);
+rules::Cell RandomClick(const engine::TPlayPlane& board, std::mt19937& rng);
 
 }  // namespace testing_display

@@ -76,22 +76,22 @@ int TestGame::TickUntilIdle(int limit) {
 void TestGame::SetPosition(const std::vector<std::array<int, 3>>& cells) {
   for (int x = 0; x < board().FSizeX(); ++x)
     for (int y = 0; y < board().FSizeY(); ++y) board().ClearCell(x, y);
-  for (const auto& c : cells) AddSettled(c[0], c[1], engine::Player(c[2]));
+  for (const auto& c : cells) AddSettled(c[0], c[1], rules::Player(c[2]));
   engine::CountBubbles(game);
 }
 
-void TestGame::SetMover(engine::Player player) {
+void TestGame::SetMover(rules::Player player) {
   if (board().FPlayer() != player) board().SwitchPlayer();
 }
 
-engine::TBubble& TestGame::AddSettled(int x, int y, engine::Player owner) {
+engine::TBubble& TestGame::AddSettled(int x, int y, rules::Player owner) {
   auto b = std::make_unique<engine::TBubble>(board(), x, y, owner, false);
   b->Settle();
   board().PutBubble(std::move(b));
   return *at(x, y);
 }
 
-engine::TBubble& TestGame::AddGrowing(int x, int y, engine::Player owner, bool loaded) {
+engine::TBubble& TestGame::AddGrowing(int x, int y, rules::Player owner, bool loaded) {
   board().PutBubble(std::make_unique<engine::TBubble>(board(), x, y, owner, loaded));
   return *at(x, y);
 }

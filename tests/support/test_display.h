@@ -74,11 +74,11 @@ struct TestGame {
   // Empties the board, then places settled bubbles: cells is a list of {x, y, owner}.
   void SetPosition(const std::vector<std::array<int, 3>>& cells);
   // Hands the move to the given player.
-  void SetMover(engine::Player player);
+  void SetMover(rules::Player player);
   // Places a bubble at rest; it takes its snapshots of the board now.
-  engine::TBubble& AddSettled(int x, int y, engine::Player owner);
+  engine::TBubble& AddSettled(int x, int y, rules::Player owner);
   // Places a new bubble at the start of its growth; it takes its snapshots of the board now.
-  engine::TBubble& AddGrowing(int x, int y, engine::Player owner, bool loaded = false);
+  engine::TBubble& AddGrowing(int x, int y, rules::Player owner, bool loaded = false);
 };
 
 // Moves a bubble's animation on by the given number of steps, as the animation pass would

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The computer's strength levels behind one call. Easy plays at random with a liking for
+// clones and now and then the greediest move; Normal is the greedy player of one move
+// ahead; Hard searches four moves ahead, Expert as far as its time allows. The call keeps all its state to itself and may run on a
+// worker thread: it returns when the budget is spent or `stop` is set.
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+#include "rules/position.h"
+#include "platform/random.h"
+
+namespace computer {
+
+enum class Level { Easy, Normal, Hard, Expert };
+
+// "easy", "normal", "hard", "expert".
+std::string_view LevelName(Level level);
+std::optional<Level> LevelNamed(std::string_view name);
+
+struct SearchLimits {
+  std::chrono::milliseconds budget;  // the most a searching level thinks
+};
+// 0.2 s for Hard, 1 s for Expert; the other levels do not search.
+SearchLimits DefaultLimits(Level level);
+// The limits for a time per move, shared as the default budgets share it: Expert thinks all
+// of it, Hard a fifth (at least 1 ms); the other levels do not search.
+SearchLimits LimitsForMoveTime(Level level, std::chrono::milliseconds moveTime);
+
+struct SearchSettings;
+struct SearchResult;
+constexpr int kHardDepth = 4;
+// How Hard and Expert search within the limits.
+SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits);
+
+struct Decision {
+  rules::Move move;
+  int from = 0;  // the bubble to select for the move
+};
+
+// The move of the player to move at the given level; nothing when it has no move. Draws
+// from `rng` as each level does (Normal exactly as the greedy player on the board). A
+// searching level tells how its search went in `searched` when one is given.
+std::optional<Decision> ChooseMove(Level level, const rules::Position& pos, const SearchLimits& limits,
+                                   const std::atomic<bool>& stop, platform::RandomGenerator& rng,
+                                   SearchResult* searched = nullptr);
+
+}  // namespace computer

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "computer/transposition_table.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace computer {
+
+TranspositionTable::TranspositionTable(std::size_t bytes)
+    : bytes_(bytes),
+      size_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1))),
+      buckets_(static_cast<Bucket*>(std::calloc(size_, sizeof(Bucket)))) {
+  if (!buckets_) throw std::bad_alloc();
+}
+
+TranspositionTable& TranspositionTable::ForThisThread(std::size_t bytes) {
+  thread_local std::vector<std::unique_ptr<TranspositionTable>> kept;
+  for (const auto& table : kept)
+    if (table->bytes_ == bytes) {
+      table->Clear();
+      return *table;
+    }
+  return *kept.emplace_back(std::make_unique<TranspositionTable>(bytes));
+}
+
+void TranspositionTable::Clear() { std::memset(static_cast<void*>(buckets_.get()), 0, size_ * sizeof(Bucket)); }
+
+const TableEntry* TranspositionTable::Probe(std::uint64_t key) const {
+  const Bucket& b = buckets_[key & (size_ - 1)];
+  if (b.deepest.key == key && b.deepest.bound != Bound::None) return &b.deepest;
+  if (b.latest.key == key && b.latest.bound != Bound::None) return &b.latest;
+  return nullptr;
+}
+
+void TranspositionTable::Store(std::uint64_t key, int depth, int score, Bound bound, rules::Move move) {
+  Bucket& b = buckets_[key & (size_ - 1)];
+  const TableEntry entry{key, std::int32_t(score), move, std::int8_t(depth), bound};
+  if (b.deepest.key == key || depth >= b.deepest.depth) {
+    // The deeper result moves into the place of the latest one unless it is the same position.
+    if (b.deepest.key != key) b.latest = b.deepest;
+    b.deepest = entry;
+  } else {
+    b.latest = entry;
+  }
+}
+
+}  // namespace computer
