@@ -10,7 +10,6 @@
 namespace engine {
 
 constexpr int kCellPitch = 31;
-constexpr int kStatusBarsHeight = 38;  // two status bars of 19 pixels
 
 constexpr int BoardPixels(int cells) { return cells * kCellPitch + 1; }
 // The first interior pixel of column (or row) c, where a bubble picture goes.
@@ -31,13 +30,5 @@ struct MoveCells {
 // The cell under a pixel of the board picture: pixel 0 and the 30 interior pixels and the
 // right (bottom) border of each cell belong to it.
 constexpr Cell PixelToCell(int X, int Y) { return {(X + X / 32) / 32, (Y + Y / 32) / 32}; }
-
-// Where the board panel goes in a client area of the given size: centred horizontally, and
-// vertically in the part above the two status bars.
-constexpr platform::Rect BoardPanelRect(int clientWidth, int clientHeight, int width, int height) {
-  const int left = (clientWidth - width) / 2;
-  const int top = (clientHeight - height - kStatusBarsHeight) / 2;
-  return {left, top, left + width, top + height};
-}
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include "forms/control_placement.h"
 
+#include "forms/status_bar_widget.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -58,6 +60,12 @@ QRadioButton* AddRadioButton(QWidget* parent, const QString& text, const QRect& 
   auto* button = new QRadioButton(text, parent);
   button->setGeometry(r);
   return button;
+}
+
+platform::Rect BoardPanelRect(int clientWidth, int clientHeight, int width, int height) {
+  const int left = (clientWidth - width) / 2;
+  const int top = (clientHeight - height - 2 * StatusBarWidget::kHeight) / 2;
+  return {left, top, left + width, top + height};
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <Qt>
 
+#include "platform/bitmap.h"
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +34,10 @@ void SetCaption(QLabel* label, const QString& text);
 QLabel* AddPicture(QWidget* parent, const QString& resource, const QRect& r, bool stretched = false);
 QPushButton* AddButton(QWidget* parent, const QString& text, const QRect& r);
 QRadioButton* AddRadioButton(QWidget* parent, const QString& text, const QRect& r);
+
+// Where the board panel goes in the main window's client area of the given size: centred
+// horizontally, and vertically in the part above the two status bars.
+platform::Rect BoardPanelRect(int clientWidth, int clientHeight, int width, int height);
 
 // Puts a top-level window in the middle of the primary screen's free area.
 void CentreOnScreen(QWidget* window);

@@ -21,7 +21,7 @@ class GameCommands {
  public:
   virtual ~GameCommands() = default;
 
-  virtual const engine::GameState& Game() const = 0;
+  virtual const engine::GameState& State() const = 0;
   // The high-score table of the game being played and its level: the weakest strength the
   // computer played in it, or Normal for a game of two people.
   virtual const engine::TScoreTable& ScoreTable() const = 0;

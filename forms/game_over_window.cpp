@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
@@ -17,6 +16,7 @@
 #include "forms/bitmap_image.h"
 #include "forms/control_placement.h"
 #include "forms/fonts.h"
+#include "forms/dialogs.h"
 #include "forms/high_score_window.h"
 
 namespace forms {
@@ -29,18 +29,13 @@ constexpr int kNameLength = 20;
 // Client area of the sizeable window, whose outer size is 350 × 227 with the classic frame.
 constexpr int kClientWidth = 342;
 constexpr int kClientHeight = 200;
-
-void PlainMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, TForm3::tr("Kalmex Bubbles"), text, QMessageBox::Ok);
-  box.exec();
-}
 }  // namespace
 
-TForm3::TForm3(GameCommands& game, TForm2& highScore)
+TForm3::TForm3(GameCommands& game, TForm2& highScore, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window | kNoBorderIcons | Qt::WindowStaysOnTopHint),
-      ShowMessage(PlainMessage),
       game_(game),
       highScore_(highScore),
+      dialogs_(dialogs),
       picture_(kBubbleSize, kBubbleSize, platform::clBtnFace) {
   setFont(DialogFont());
   resize(kClientWidth, kClientHeight);
@@ -108,7 +103,7 @@ void TForm3::ShowGameOver() {
   SetCaption(Label1, tr("Game Over"));
   Label1->move((width() - Label1->width()) / 2, Label1->y());
 
-  const engine::GameState& game = game_.Game();
+  const engine::GameState& game = game_.State();
   const bool againstEngine = game_.AgainstEngine();
   AskForName(!againstEngine && (!game_.Assisted() || game.GreenCount == game.BlueCount));
   if (game.GreenCount == game.BlueCount) {
@@ -132,7 +127,7 @@ void TForm3::Button1Click() {
     return;
   }
   if (Edit1->isEnabled() && Edit1->text().isEmpty()) {
-    ShowMessage(tr("Enter your name !!!"));
+    dialogs_.Tell(nullptr, Dialogs::Sign::None, tr("Kalmex Bubbles"), tr("Enter your name !!!"));
     return;
   }
   // After a draw the table is still sorted and written.

@@ -17,13 +17,15 @@ class QPushButton;
 
 namespace forms {
 
+class Dialogs;
 class TForm2;
 
 class TForm3 : public QWidget {
   Q_OBJECT
  public:
-  // After a result is stored, the high-score window shows the table.
-  TForm3(GameCommands& game, TForm2& highScore);
+  // After a result is stored, the high-score window shows the table; the window's own checks
+  // speak through `dialogs`.
+  TForm3(GameCommands& game, TForm2& highScore, Dialogs& dialogs);
 
   // Fills the window in for the game that has just ended, disables the main window and shows
   // this one. The counts of the game must be fresh.
@@ -31,9 +33,6 @@ class TForm3 : public QWidget {
   // Stores the result and opens the high-score window; after a game against an engine only
   // closes. A failed write of the score file propagates to the caller; the window then stays up.
   void Button1Click();
-
-  // The plain message box of the window's own checks; tests may replace it.
-  std::function<void(const QString& text)> ShowMessage;
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -60,6 +59,7 @@ class TForm3 : public QWidget {
 
   GameCommands& game_;
   TForm2& highScore_;
+  Dialogs& dialogs_;
   platform::Bitmap picture_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "forms/application.h"
 #include "forms/command_line.h"
+#include "forms/dialogs.h"
 #include "forms/fonts.h"
 #include "forms/language_chooser.h"
 #include "forms/program_windows.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   // The menu entry's name (packaging/<id>.desktop): on Wayland the desktop finds the game's
   // name and icon for its windows by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalmexbubbles.KalmexBubbles"));
-  forms::ProgramWindows windows;
+  forms::ProgramWindows windows(forms::DesktopDialogs());
   if (!line.engine.isEmpty()) windows.Form1().UseEngine(line.engine.toStdString());
   // Named from where the program was started: the game makes its own folder current later.
   if (!line.savedGame.isEmpty())

@@ -5,37 +5,27 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QScreen>
-#include <algorithm>
-#include <atomic>
 
-#include "engine/computer_player.h"
-#include "engine/position_of_board.h"
-#include "engine/animation.h"
 #include "engine/geometry.h"
 #include "engine/play_plane.h"
-#include "engine/status.h"
 #include "forms/application.h"
 #include "forms/artwork.h"
 #include "forms/board_view.h"
 #include "forms/computer_strength.h"
 #include "forms/control_placement.h"
+#include "forms/dialogs.h"
 #include "forms/fonts.h"
+#include "forms/language_chooser.h"
 #include "forms/program_folder.h"
 #include "forms/settings.h"
 #include "forms/status_bar_widget.h"
-#include "forms/turn_indicator_window.h"
-#include "forms/language_chooser.h"
-#include "platform/binary_file.h"
+#include "game/engine_program_player.h"
 #include "platform/random.h"
 
 namespace forms {
@@ -44,39 +34,27 @@ namespace {
 constexpr int kBoardAreaHeight = TForm1::kClientHeight - 2 * StatusBarWidget::kHeight;  // 396
 const char* const kExitQuestion = QT_TRANSLATE_NOOP("forms::TForm1", "Do you want really leave the game ?");
 const char* const kExitTitle = QT_TRANSLATE_NOOP("forms::TForm1", "Warning !!");
+
+// A menu command under its classic name, which tests and assistive technology find it by.
+QAction* AddCommand(QMenu* menu, const char* name) {
+  QAction* action = menu->addAction(QString());
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
 }  // namespace
 
-TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers) : chooser_(chooser), peers_(peers) {
+TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers, Dialogs& dialogs)
+    : chooser_(chooser), peers_(peers), dialogs_(dialogs), game_(LoadImageLists()) {
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFont(DialogFont());
-  lists_ = LoadImageLists();
-  indicator_.SetSize(64, 64);
-  indicator_.Fill(indicator_.Bounds(), platform::clBtnFace);
-  game_.display = {&picture_, &lists_, &statusBar1_, &statusBar2_, &indicator_, this};
-  strength_ = StoredStrength();
   BuildMenu();
   BuildClient();
+  WireGame();
   RetranslateUi();
-
-  Timer1.setInterval(20);
-  Timer1.setTimerType(Qt::PreciseTimer);
-  Timer2.setInterval(100);
-  Timer2.setTimerType(Qt::PreciseTimer);
-  Timer3.setInterval(1000);
-  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-  Timer3.setSingleShot(true);
-  connect(&Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
-  Timer2.start();
   FormCreate();
 }
 
-TForm1::~TForm1() {
-  pacer_.Stop();
-  Timer2.stop();
-  Timer3.stop();
-  game_.Plane.reset();
-}
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
   platform::Randomize();
@@ -84,43 +62,56 @@ void TForm1::FormCreate() {
   // Beside the program, or in the user's data folder for an installed copy; never relative to
   // whatever the current directory becomes later.
   scores_.Open();
-  gameLevel_ = strength_;
-  computerPlays_ = true;
-  game_.Plane = std::make_unique<engine::TPlayPlane>(game_, 7, 7);
-  StartHistory();
-  // Both timers start together, so that every fifth game step and a pulse share one wake-up.
-  pacer_.Start();
-  Timer2.start();
+  // In the first game the computer plays Green.
+  game_.SetPlayer(rules::kGreen, ChosenComputer());
+  game_.Start();
+}
+
+// The game tells what changed; the window shows it.
+void TForm1::WireGame() {
+  connect(&game_, &game::GameInProgress::boardPlaced, this, &TForm1::PlaceBoard);
+  connect(&game_, &game::GameInProgress::pictureChanged, this, [this](bool now) { Image2->ShowChanges(now); });
+  connect(&game_, &game::GameInProgress::indicatorChanged, this, [this] { peers_.RepaintIndicator(); });
+  connect(&game_, &game::GameInProgress::gameOver, this,
+          [this] { peers_.ShowSecondary(MainWindowPeers::Secondary::GameOver); });
+  connect(&game_, &game::GameInProgress::commandsChanged, this, &TForm1::UpdateMoveMenu);
+  connect(&game_, &game::GameInProgress::hintChanged, this, [this] { Image2->SetHint(game_.HintShown()); });
+  connect(&game_, &game::GameInProgress::playerFailed, this, &TForm1::PlayerFailed);
 }
 
 void TForm1::BuildMenu() {
   // The captions come from RetranslateUi.
   File1 = menuBar()->addMenu(QString());
-  Newgame1 = File1->addAction(QString(), this, &TForm1::Newgame1Click);
+  Newgame1 = AddCommand(File1, "Newgame1");
   Newgame1->setShortcut(QKeySequence(Qt::Key_F2));
-  Savegame1 = File1->addAction(QString(), this, [this] { Guarded([this] { Savegame1Click(); }); });
-  Loadgame1 = File1->addAction(QString(), this, [this] { Guarded([this] { Loadgame1Click(); }); });
-  Highscore1 = File1->addAction(QString(), this, &TForm1::Highscore1Click);
+  connect(Newgame1, &QAction::triggered, this, &TForm1::Newgame1Click);
+  Savegame1 = AddCommand(File1, "Savegame1");
+  connect(Savegame1, &QAction::triggered, this, [this] { Guarded([this] { Savegame1Click(); }); });
+  Loadgame1 = AddCommand(File1, "Loadgame1");
+  connect(Loadgame1, &QAction::triggered, this, [this] { Guarded([this] { Loadgame1Click(); }); });
+  Highscore1 = AddCommand(File1, "Highscore1");
   Highscore1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  connect(Highscore1, &QAction::triggered, this, &TForm1::Highscore1Click);
   File1->addSeparator();
-  Exit1 = File1->addAction(QString(), this, &TForm1::Exit1Click);
+  Exit1 = AddCommand(File1, "Exit1");
   Exit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
 
   Move1 = menuBar()->addMenu(QString());
-  Undomove1 = Move1->addAction(QString(), this, &TForm1::Undomove1Click);
+  Undomove1 = AddCommand(Move1, "Undomove1");
   Undomove1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Redomove1 = Move1->addAction(QString(), this, &TForm1::Redomove1Click);
+  connect(Undomove1, &QAction::triggered, &game_, &game::GameInProgress::Undo);
+  Redomove1 = AddCommand(Move1, "Redomove1");
   Redomove1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  Hint1 = Move1->addAction(QString(), this, &TForm1::Hint1Click);
+  connect(Redomove1, &QAction::triggered, &game_, &game::GameInProgress::Redo);
+  Hint1 = AddCommand(Move1, "Hint1");
   Hint1->setShortcut(QKeySequence(Qt::Key_H));
-  HintTimer.setSingleShot(true);
-  HintTimer.setInterval(1500);
-  connect(&HintTimer, &QTimer::timeout, this, &TForm1::EndHint);
+  connect(Hint1, &QAction::triggered, &game_, &game::GameInProgress::Hint);
 
   Configuration1 = menuBar()->addMenu(QString());
-  Largeplayerturn1 = Configuration1->addAction(QString());
+  Largeplayerturn1 = AddCommand(Configuration1, "Largeplayerturn1");
   Largeplayerturn1->setCheckable(true);
-  Showlastmove1 = Configuration1->addAction(QString());
+  Showlastmove1 = AddCommand(Configuration1, "Showlastmove1");
   Showlastmove1->setCheckable(true);
   ReadSettings();
   connect(Largeplayerturn1, &QAction::toggled, this, [this](bool on) {
@@ -128,16 +119,17 @@ void TForm1::BuildMenu() {
     WriteSetting(Setting::LargePlayerTurn, on);
   });
   connect(Showlastmove1, &QAction::toggled, this, [this](bool on) {
-    game_.display.showLastMove = on;
-    if (game_.Plane) game_.Plane->RedrawFrames();
+    game_.SetShowLastMove(on);
     WriteSetting(Setting::ShowLastMove, on);
   });
   BuildStrengthMenu();
 
   Help1 = menuBar()->addMenu(QString());
-  Gamerules1 = Help1->addAction(QString(), this, &TForm1::Gamerules1Click);
+  Gamerules1 = AddCommand(Help1, "Gamerules1");
+  connect(Gamerules1, &QAction::triggered, this, &TForm1::Gamerules1Click);
   Help1->addSeparator();
-  About1 = Help1->addAction(QString(), this, &TForm1::About1Click);
+  About1 = AddCommand(Help1, "About1");
+  connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   // Shortcuts work while the window is enabled, whether or not the menu is open.
   for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1})
     action->setShortcutContext(Qt::WindowShortcut);
@@ -148,7 +140,7 @@ void TForm1::BuildMenu() {
 void TForm1::ReadSettings() {
   Largeplayerturn1->setChecked(ReadSetting(Setting::LargePlayerTurn));
   Showlastmove1->setChecked(ReadSetting(Setting::ShowLastMove));
-  game_.display.showLastMove = Showlastmove1->isChecked();
+  game_.SetShowLastMove(Showlastmove1->isChecked());
 }
 
 void TForm1::RetranslateUi() {
@@ -173,8 +165,9 @@ void TForm1::RetranslateUi() {
   About1->setText(tr("About"));
   static const char* const captions[platform::StatusBarModel::kPanels] = {
       QT_TR_NOOP("Blue"), QT_TR_NOOP("Green"), QT_TR_NOOP("Total"), QT_TR_NOOP("Round"), QT_TR_NOOP("Plane size")};
-  for (int panel = 0; panel < platform::StatusBarModel::kPanels; ++panel)
-    statusBar2_.SetPanelText(panel, tr(captions[panel]).toStdString());
+  std::array<std::string, platform::StatusBarModel::kPanels> texts;
+  for (std::size_t panel = 0; panel < texts.size(); ++panel) texts[panel] = tr(captions[panel]).toStdString();
+  game_.SetCaptions(texts);
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -191,56 +184,27 @@ void TForm1::BuildClient() {
   Image1 = new BackgroundView(LoadBackground(), client);
   Image1->setGeometry(0, 0, kClientWidth, kBoardAreaHeight);
   Panel1 = new QWidget(client);
-  Image2 = new BoardView(picture_, Panel1);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Image2 = new BoardView(game_.Picture(), Panel1);
+  Image2->setObjectName(QStringLiteral("Image2"));
   Image2->OnMouseDown = [this](int x, int y) { Image2MouseDown(x, y); };
-  StatusBar2 = new StatusBarWidget(statusBar2_, client);
+  StatusBar2 = new StatusBarWidget(game_.StatusBar2(), client);
+  StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
   StatusBar2->setGeometry(0, kBoardAreaHeight, kClientWidth, StatusBarWidget::kHeight);
-  StatusBar1 = new StatusBarWidget(statusBar1_, client);
+  StatusBar1 = new StatusBarWidget(game_.StatusBar1(), client);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setGeometry(0, kBoardAreaHeight + StatusBarWidget::kHeight, kClientWidth, StatusBarWidget::kHeight);
 }
-
-// The game loop.
-void TForm1::Timer1Timer() {
-  if (!pacer_.CatchingUp())
-    tickLog_.Mark(!game_.AllIdle          ? TickLog::Found::Animation
-                  : computer_.Busy()      ? TickLog::Found::ComputerTurn
-                                          : TickLog::Found::Rest);
-  if (!game_.Plane || computer_.Busy()) return;
-  const bool turnEnding = game_.TurnFinished;
-  game_.Plane->Tick();
-  if (turnEnding && !game_.TurnFinished) RecordTurnEnd();
-  Image2->ShowChanges(false);
-  if (game_.AllIdle && game_.Plane->FPlayer() == rules::kGreen && computerPlays_) ComputerMove();
-  UpdateMoveMenu();
-  pacer_.AfterStep();
-}
-
-int TForm1::QuietSteps() const {
-  if (!game_.Plane) return GameLoopPacer::kForever;
-  // With Green to move the computer is asked at every step, and draws anew even when it
-  // finds no move; its pause keeps the loop awake too.
-  if (computer_.Busy() || (computerPlays_ && game_.Plane->FPlayer() == rules::kGreen)) return 0;
-  if (!picture_.Dirty().Empty()) return 0;  // drawn by a click, to be shown by the next step
-  static_assert(GameLoopPacer::kForever == engine::kForever);
-  return engine::QuietSteps(game_);
-}
-
-void TForm1::Timer2Timer() { engine::StartRandomPulse(game_); }
 
 void TForm1::Image2MouseDown(int X, int Y) {
   // While a button is held the board keeps the mouse, so a second button pressed after the
   // pointer left it arrives here from outside the picture, where no cell of the board lies.
-  const bool onPicture = X >= 0 && Y >= 0 && X < picture_.Width() && Y < picture_.Height();
+  const platform::Bitmap& picture = game_.Picture();
+  const bool onPicture = X >= 0 && Y >= 0 && X < picture.Width() && Y < picture.Height();
   cursor_.Pressed(onPicture ? std::optional(engine::PixelToCell(X, Y)) : std::nullopt);
   ShowCursor();
-  if (onPicture) ClickCell(engine::PixelToCell(X, Y));
-}
-
-void TForm1::ClickCell(rules::Cell cell) {
-  EndHint();
-  if (!game_.Plane || !game_.AllIdle || computer_.Busy()) return;
-  game_.Plane->Click(cell.X, cell.Y);
-  UpdateMoveMenu();
+  if (onPicture) game_.ClickCell(engine::PixelToCell(X, Y));
+  else game_.EndHint();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -248,9 +212,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::BoardKey(int key) {
-  if (!game_.Plane) return false;
-  EndHint();
-  const int columns = game_.Plane->FSizeX(), rows = game_.Plane->FSizeY();
+  const engine::GameState& state = game_.State();
+  if (!state.Plane) return false;
+  game_.EndHint();
+  const int columns = state.Plane->FSizeX(), rows = state.Plane->FSizeY();
   switch (key) {
     case Qt::Key_Left: cursor_.Step(-1, 0, columns, rows); break;
     case Qt::Key_Right: cursor_.Step(1, 0, columns, rows); break;
@@ -260,7 +225,7 @@ bool TForm1::BoardKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // A press before any arrow key only brings the cursor up, where it would act.
-      if (const auto cell = cursor_.Shown()) ClickCell(*cell);
+      if (const auto cell = cursor_.Shown()) game_.ClickCell(*cell);
       cursor_.Show();
       break;
     default: return false;
@@ -271,85 +236,10 @@ bool TForm1::BoardKey(int key) {
 
 void TForm1::ShowCursor() { Image2->SetCursor(cursor_.Shown()); }
 
-void TForm1::SetComputerPlays(bool on) {
-  computerPlays_ = on;
-  UpdateMoveMenu();
-}
-
-void TForm1::ComputerMove() {
-  if (!game_.Plane) return;
-  const std::uint64_t ticket = computer_.Begin();
-  if (engineStrength_) {
-    // Asked only for a move there is: with none, the turn cycle ends the game.
-    const rules::Position position = engine::PositionOf(*game_.Plane);
-    if (position.IsOver()) {
-      computer_.Abandon();
-      return;
-    }
-    engineInGame_ = true;
-    engine_->Think(position,
-                   [this, ticket, position](const computer::Decision& d) { ComputerDecided(ticket, position, d); });
-    return;
-  }
-  gameLevel_ = std::min(gameLevel_, strength_);
-  if (strength_ == computer::Level::Normal) {
-    // The greedy player of one move ahead, on the board itself, drawing its coins from the
-    // program's generator.
-    const auto choice = engine::ChooseComputerMove(game_);
-    if (choice) ComputerChose(ticket, *choice);
-    else computer_.Abandon();
-    return;
-  }
-  // The other levels play on the rules' own copy of the position, with a generator of their
-  // own seeded from the program's; the searching ones think on the worker thread.
-  const rules::Position position = engine::PositionOf(*game_.Plane);
-  const platform::RandomGenerator rng(std::uint32_t(platform::Random(0x7FFFFFFF)));
-  const computer::SearchLimits limits = computer::DefaultLimits(strength_);
-  if (strength_ == computer::Level::Easy) {
-    const std::atomic<bool> never{false};
-    platform::RandomGenerator own = rng;
-    ComputerDecided(ticket, position, computer::ChooseMove(strength_, position, limits, never, own));
-    return;
-  }
-  thinker_.Think(strength_, position, limits, rng, [this, ticket, position](std::optional<computer::Decision> d) {
-    ComputerDecided(ticket, position, d);
-  });
-}
-
-void TForm1::ComputerDecided(std::uint64_t ticket, const rules::Position& position,
-                             const std::optional<computer::Decision>& decision) {
-  if (!decision) {
-    computer_.Abandon();
-    return;
-  }
-  const rules::BoardShape& shape = position.Shape();
-  ComputerChose(ticket, {{shape.X(decision->from), shape.Y(decision->from)},
-                         {shape.X(decision->move.to), shape.Y(decision->move.to)}});
-}
-
-void TForm1::ComputerChose(std::uint64_t ticket, const engine::ComputerChoice& choice) {
-  if (!game_.Plane || !computer_.Chosen(ticket, choice)) return;
-  game_.Plane->Click(choice.From.X, choice.From.Y);
-  RepaintBoard();
-  UpdateMoveMenu();
-  // The selection stays on screen for a second; the game steps wait meanwhile.
-  Timer3.start();
-}
-
-// The end of the computer's pause.
-void TForm1::Timer3Timer() {
-  const auto choice = computer_.FinishPause();
-  // A new or loaded game may have replaced the position during the pause: the move goes on
-  // only while the computer's selection still stands, so that a stale click never selects a
-  // bubble of Blue's.
-  if (!choice || !game_.Plane) return;
-  engine::TPlayPlane& board = *game_.Plane;
-  if (!board.FSelected() || board.FPlayer() != rules::kGreen || board.FSelX() != choice->From.X ||
-      board.FSelY() != choice->From.Y)
-    return;
-  board.Click(choice->Target.X, choice->Target.Y);
-  RepaintBoard();
-  UpdateMoveMenu();
+void TForm1::UpdateMoveMenu() {
+  Undomove1->setEnabled(game_.CanUndo());
+  Redomove1->setEnabled(game_.CanRedo());
+  Hint1->setEnabled(game_.CanHint());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -361,27 +251,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // confirmed, from the chooser's Exit button.
   const QString text = chooser_.Translated("forms::TForm1", kExitQuestion);
   const QString title = chooser_.Translated("forms::TForm1", kExitTitle);
-  bool ok = false;
-  if (AskExit) {
-    ok = AskExit(text, title);
-  } else {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setEscapeButton(QMessageBox::Cancel);
-    ok = box.exec() == QMessageBox::Ok;
-  }
-  if (!ok) {
+  if (!dialogs_.AskOkCancel(this, title, text)) {
     event->ignore();
     return;
   }
   closing_ = true;
-  thinker_.Stop();
-  EndHint();
-  engine_.reset();  // the engine program ends with the window
-  pacer_.Stop();
-  Timer2.stop();
-  Timer3.stop();
-  computer_.Abandon();
-  game_.Plane.reset();
+  game_.Close();
   event->accept();
   QCoreApplication::quit();
 }
@@ -398,143 +273,121 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::Exit1Click() { close(); }
 
-void TForm1::ShowSecondary(MainWindowPeers::Secondary which) { peers_.ShowSecondary(which); }
-
 void TForm1::Newgame1Click() {
   SetMainEnabled(false);
-  ShowSecondary(MainWindowPeers::Secondary::NewGame);
+  peers_.ShowSecondary(MainWindowPeers::Secondary::NewGame);
 }
 
 void TForm1::Highscore1Click() {
   SetMainEnabled(false);
-  ShowSecondary(MainWindowPeers::Secondary::HighScore);
+  peers_.ShowSecondary(MainWindowPeers::Secondary::HighScore);
 }
 
 void TForm1::Gamerules1Click() {
   SetMainEnabled(false);
-  ShowSecondary(MainWindowPeers::Secondary::Rules);
+  peers_.ShowSecondary(MainWindowPeers::Secondary::Rules);
 }
 
 void TForm1::About1Click() {
-  ShowSecondary(MainWindowPeers::Secondary::About);
+  peers_.ShowSecondary(MainWindowPeers::Secondary::About);
   SetMainEnabled(false);
 }
 
-void TForm1::Largeplayerturn1Click() { Largeplayerturn1->toggle(); }
+void TForm1::Savegame1Click() {
+  QDir::setCurrent(ProgramFolder());
+  const std::string name = dialogs_.AskSaveFileName(this);
+  if (!name.empty()) game_.Save(name);
+}
 
-void TForm1::Showlastmove1Click() { Showlastmove1->toggle(); }
+void TForm1::Loadgame1Click() {
+  QDir::setCurrent(ProgramFolder());
+  const std::string name = dialogs_.AskOpenFileName(this);
+  if (name.empty()) return;
+  // The file is refused and the game goes on untouched.
+  if (!game_.Load(name)) dialogs_.Tell(this, Dialogs::Sign::None, tr("Error"), tr("Incorrect file"));
+}
+
+void TForm1::OpenGameFile(const std::string& path) {
+  Guarded([&] {
+    if (!game_.Load(path)) dialogs_.Tell(this, Dialogs::Sign::None, tr("Error"), tr("Incorrect file"));
+  });
+}
 
 void TForm1::PlaceBoard(int width, int height) {
-  const platform::Rect r = engine::BoardPanelRect(kClientWidth, kClientHeight, width, height);
+  const platform::Rect r = BoardPanelRect(kClientWidth, kClientHeight, width, height);
   Panel1->setGeometry(r.left, r.top, width, height);
   Image2->setGeometry(0, 0, width, height);
   cursor_.Fit((width - 1) / engine::kCellPitch, (height - 1) / engine::kCellPitch);
   ShowCursor();
 }
 
-void TForm1::RepaintBoard() { Image2->ShowChanges(true); }
-
-void TForm1::RepaintIndicator() { peers_.RepaintIndicator(); }
-
-void TForm1::ShowGameOver() {
-  // A draw keeps the winner of the game before.
-  if (game_.BlueCount != game_.GreenCount) winner_ = game_.BlueCount > game_.GreenCount ? rules::kBlue : rules::kGreen;
-  ShowSecondary(MainWindowPeers::Secondary::GameOver);
-}
-
-void TForm1::DrawIndicator() {
-  if (game_.Plane) engine::DrawIndicator(game_, game_.Plane->FPlayer());
-}
-
 void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
-  BeginGameRecord();
-  computerPlays_ = computerPlaysGreen;
-  // A turn or a game end still pending from the old board must not run on the new one.
-  game_.TurnFinished = false;
-  game_.GameOverPending = false;
-  game_.Plane->Restart(columns, rows);
-  engine::ShowTurn(game_, rules::kBlue);
-  StartHistory();
+  game_.SetPlayer(rules::kGreen, computerPlaysGreen ? ChosenComputer() : game_.Person());
+  game_.NewGame(columns, rows);
 }
 
 void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
   constexpr std::size_t kResultSlot = 10;  // the working slot of the score table
+  const engine::GameState& state = game_.State();
   if (winnerName)
-    engine::FillResult(ScoreTable()[kResultSlot], *winnerName, winner_, game_.BlueCount, game_.GreenCount,
-                       game_.TotalCount);
-  SaveScores();
-}
-
-computer::Level TForm1::ScoreLevel() const { return computerPlays_ ? gameLevel_ : computer::Level::Normal; }
-
-void TForm1::BeginGameRecord() {
-  EndHint();
-  if (computer_.Current() == ComputerTurn::Stage::Choosing) {
-    thinker_.Stop();
-    if (engine_) engine_->Stop();
-    computer_.Abandon();
-  }
-  gameLevel_ = strength_;
-  engineInGame_ = engineStrength_;
-  if (engine_) engine_->NewGame();
+    engine::FillResult(scores_.Table(ScoreLevel())[kResultSlot], *winnerName, game_.Winner(), state.BlueCount,
+                       state.GreenCount, state.TotalCount);
+  scores_.Save(ScoreLevel());
 }
 
 void TForm1::BuildStrengthMenu() {
   Computerstrength1 = Configuration1->addMenu(QString());
-  auto* group = new QActionGroup(this);
+  Computerstrength1->setObjectName(QStringLiteral("Computerstrength1"));
+  strengthGroup_ = new QActionGroup(this);
+  static const char* const names[4] = {"Easy1", "Normal1", "Hard1", "Expert1"};
   for (int i = 0; i < 4; ++i) {
     const auto level = computer::Level(i);
-    StrengthItems[i] = Computerstrength1->addAction(QString(), this, [this, level] { SetStrength(level); });
+    StrengthItems[i] = AddCommand(Computerstrength1, names[i]);
     StrengthItems[i]->setCheckable(true);
-    StrengthItems[i]->setActionGroup(group);
+    StrengthItems[i]->setActionGroup(strengthGroup_);
+    connect(StrengthItems[i], &QAction::triggered, this, [this, level] {
+      StoreStrength(level);
+      ChooseComputer(game_.Level(level));
+    });
   }
-  StrengthItems[static_cast<int>(strength_)]->setChecked(true);
+  StrengthItems[static_cast<int>(StoredStrength())]->setChecked(true);
 }
 
-void TForm1::SetStrength(computer::Level level) {
-  strength_ = level;
-  engineStrength_ = false;
-  StrengthItems[static_cast<int>(level)]->setChecked(true);
-  StoreStrength(level);
+game::GamePlayer& TForm1::ChosenComputer() {
+  if (EngineItem && EngineItem->isChecked() && game_.EngineProgram()) return *game_.EngineProgram();
+  for (int i = 0; i < 4; ++i)
+    if (StrengthItems[i]->isChecked()) return game_.Level(computer::Level(i));
+  return game_.Level(computer::Level::Normal);
+}
+
+void TForm1::ChooseComputer(game::GamePlayer& player) {
+  if (!game_.PlayerOf(rules::kGreen).IsPerson()) game_.SetPlayer(rules::kGreen, player);
 }
 
 void TForm1::UseEngine(const std::string& command) {
-  engine_ = std::make_unique<EngineThinker>(
-      command, [this](const QString& name) { EngineItem->setText(name); },
-      [this](const QString& failure, bool itsTurn) { EngineFailed(failure, itsTurn); });
+  game::EngineProgramPlayer& engineProgram = game_.AddEngineProgram(command);
+  connect(&engineProgram, &game::EngineProgramPlayer::named, this, [this](const QString& name) {
+    EngineItem->setText(name);
+  });
   Computerstrength1->addSeparator();
-  EngineItem = Computerstrength1->addAction(engine_->Name(), this, [this] { ChooseEngine(); });
+  EngineItem = AddCommand(Computerstrength1, "Engine1");
+  EngineItem->setText(engineProgram.Name());
   EngineItem->setCheckable(true);
-  EngineItem->setActionGroup(StrengthItems[0]->actionGroup());
-  ChooseEngine();
-  engineInGame_ = true;  // the game under way is played against it
-}
-
-void TForm1::ChooseEngine() {
-  engineStrength_ = true;
+  EngineItem->setActionGroup(strengthGroup_);
+  connect(EngineItem, &QAction::triggered, this, [this] { ChooseComputer(*game_.EngineProgram()); });
   EngineItem->setChecked(true);
+  ChooseComputer(engineProgram);
 }
 
-void TForm1::EngineFailed(const QString& failure, bool itsTurn) {
-  const QString name = EngineItem->text();
+void TForm1::PlayerFailed(const QString& name, const QString& failure) {
   // Normal for this run only: the strength remembered stays the user's choice.
-  if (engineStrength_) {
-    engineStrength_ = false;
-    strength_ = computer::Level::Normal;
-    StrengthItems[static_cast<int>(strength_)]->setChecked(true);
+  if (EngineItem && EngineItem->isChecked()) {
+    StrengthItems[static_cast<int>(computer::Level::Normal)]->setChecked(true);
+    ChooseComputer(game_.Level(computer::Level::Normal));
   }
-  // The next step of the game loop asks again, now Normal.
-  if (itsTurn) computer_.Abandon();
   const QString text = tr("The engine \"%1\" has failed, so the computer plays at Normal strength.").arg(name) +
                        "\n\n" + tr("What the engine did: %1.").arg(failure);
-  if (ShowEngineFailure) {
-    ShowEngineFailure(text);
-  } else {
-    QMessageBox box(QMessageBox::Warning, tr("Kalmex Bubbles"), text, QMessageBox::Ok, this);
-    box.exec();
-  }
+  dialogs_.Tell(this, Dialogs::Sign::Warning, tr("Kalmex Bubbles"), text);
 }
-
-void TForm1::SaveScores() { scores_.Save(ScoreLevel()); }
 
 }  // namespace forms

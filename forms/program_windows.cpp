@@ -15,14 +15,14 @@
 
 namespace forms {
 
-ProgramWindows::ProgramWindows() {
+ProgramWindows::ProgramWindows(Dialogs& dialogs) {
   // The chooser comes before the main window, which it opens or closes once the user answers.
   form6_ = std::make_unique<TForm6>([this] { ShowGame(); }, [this] { form1_->close(); });
-  form1_ = std::make_unique<TForm1>(*form6_, *this);
+  form1_ = std::make_unique<TForm1>(*form6_, *this, dialogs);
   aboutBox_ = std::make_unique<TAboutBox>(*form1_);
   okBottomDlg_ = std::make_unique<TOKBottomDlg>(*form1_);
   form2_ = std::make_unique<TForm2>(*form1_);
-  form3_ = std::make_unique<TForm3>(*form1_, *form2_);
+  form3_ = std::make_unique<TForm3>(*form1_, *form2_, dialogs);
   form4_ = std::make_unique<TForm4>(*form1_);
   form5_ = std::make_unique<TForm5>(*form1_, *form6_);
 }

@@ -24,7 +24,8 @@ class TOKBottomDlg;
 
 class ProgramWindows : public MainWindowPeers {
  public:
-  ProgramWindows();
+  // The windows ask the user through `dialogs`.
+  explicit ProgramWindows(Dialogs& dialogs);
   ~ProgramWindows() override;  // in reverse order of creation
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;

@@ -26,7 +26,7 @@ class ComputerMoveTest : public WindowsTest {
   // chosen: its pause has begun.
   void UntilThePause() {
     for (int i = 0; i < 40 && !Form1->ComputerBusy(); ++i) Form1->Timer1Timer();
-    ASSERT_EQ(Form1->Computer().Current(), forms::ComputerTurn::Stage::Pausing);
+    ASSERT_EQ(Form1->Computer().Current(), game::ComputerTurn::Stage::Pausing);
   }
   // Runs the game loop until the computer's move is over: its pause is a second of events.
   void RunUntilBlueToMove() {
@@ -122,7 +122,7 @@ TEST_F(ComputerMoveTest, ANewGameDuringThePauseAbandonsTheComputersMove) {
 
 TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
   BlueMoves();
-  forms::ComputerTurn& turn = Form1->Computer();
+  game::ComputerTurn& turn = Form1->Computer();
   // A turn abandoned before its choice came, as a close or a new game abandons it.
   const std::uint64_t stale = turn.Begin();
   turn.Abandon();
@@ -137,7 +137,7 @@ TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
   EXPECT_FALSE(turn.Chosen(stale, choice));
   EXPECT_TRUE(turn.Chosen(current, choice));
   EXPECT_FALSE(turn.Chosen(current, choice));
-  EXPECT_EQ(turn.Current(), forms::ComputerTurn::Stage::Pausing);
+  EXPECT_EQ(turn.Current(), game::ComputerTurn::Stage::Pausing);
   const auto finished = turn.FinishPause();
   ASSERT_TRUE(finished.has_value());
   EXPECT_EQ(finished->Target, (rules::Cell{5, 5}));

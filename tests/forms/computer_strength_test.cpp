@@ -74,7 +74,7 @@ TEST_F(ComputerStrengthTest, ASearchingLevelThinksOnTheWorkerThenShowsItsChoiceA
   EXPECT_FALSE(Form1->Game().Plane->FSelected());
   // The choice comes back and shows as a selection during the pause, then Green moves.
   ASSERT_TRUE(WaitFor([] { return Form1->Game().Plane->FSelected(); }, 3000));
-  EXPECT_EQ(Form1->Computer().Current(), forms::ComputerTurn::Stage::Pausing);
+  EXPECT_EQ(Form1->Computer().Current(), game::ComputerTurn::Stage::Pausing);
   EXPECT_FALSE(Form1->ComputerThinking());
   ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 3000));
   EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);

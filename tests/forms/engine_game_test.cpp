@@ -61,7 +61,7 @@ class EngineGameTest : public WindowsTest {
   void GreenMovesAsTheComputerDoes() {
     if (!Form1->ComputerBusy()) Ticks(1);
     ASSERT_TRUE(WaitFor([] { return Form1->Game().Plane->FSelected(); }, 5000));
-    EXPECT_EQ(Form1->Computer().Current(), forms::ComputerTurn::Stage::Pausing);
+    EXPECT_EQ(Form1->Computer().Current(), game::ComputerTurn::Stage::Pausing);
     EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
     ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 3000));
     EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);

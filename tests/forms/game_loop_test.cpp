@@ -29,7 +29,7 @@ TEST(GameLoopBeat, TheWaitRunsToTheBeatRoundedUpToWholeMilliseconds) {
                         {45'200us, 3, 15ms},    {45'200us, 5, 55ms},  {90ms, 2, 0ms},
                         {3'600'010ms, 180'001, 10ms}};
   for (const Case& c : cases)
-    EXPECT_EQ(forms::TimeToBeat(c.elapsed, c.beat, 20ms), c.wait) << c.elapsed.count() << " to " << c.beat;
+    EXPECT_EQ(game::TimeToBeat(c.elapsed, c.beat, 20ms), c.wait) << c.elapsed.count() << " to " << c.beat;
 }
 
 class GameLoopTest : public WindowsTest {
@@ -43,7 +43,7 @@ class GameLoopTest : public WindowsTest {
   // but not for long).
   static bool Asleep() {
     return Form1->GameLoopDozing() && !Form1->Timer1.isActive() && engine::BoardRests(Form1->Game()) &&
-           Form1->QuietSteps() == forms::GameLoopPacer::kForever;
+           Form1->QuietSteps() == game::GameLoopPacer::kForever;
   }
   static QImage CellOnScreen(int x, int y) {
     return Form1->Image2->grab().toImage().copy(31 * x + 1, 31 * y + 1, 30, 30);
@@ -120,7 +120,7 @@ TEST_F(GameLoopTest, NoStepIsQuietWhileTheComputerIsToMoveOrSomethingWaitsToBeSh
     std::function<void()> change, undo;
     int quiet;
   };
-  const int allQuiet = forms::GameLoopPacer::kForever;
+  const int allQuiet = game::GameLoopPacer::kForever;
   auto& game = Form1->Game();
   const Case cases[] = {
       {"a resting board, Blue to move", [] {}, [] {}, allQuiet},

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/game_loop_pacer.h"
+#include "game/game_loop_pacer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace forms {
+namespace game {
 
 namespace {
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max() / 2;
@@ -125,4 +125,4 @@ bool GameLoopPacer::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-}  // namespace forms
+}  // namespace game

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/computer_turn.h"
+#include "game/computer_turn.h"
 
-namespace forms {
+namespace game {
 
 std::uint64_t ComputerTurn::Begin() {
   stage_ = Stage::Choosing;
@@ -28,4 +28,8 @@ void ComputerTurn::Abandon() {
   ++ticket_;
 }
 
-}  // namespace forms
+void ComputerTurn::GiveUp(std::uint64_t ticket) {
+  if (stage_ == Stage::Choosing && ticket == ticket_) Abandon();
+}
+
+}  // namespace game

@@ -20,7 +20,7 @@ namespace protocol {
 class EngineSession;
 }
 
-namespace forms {
+namespace game {
 
 class EngineThinker : public QObject {
  public:
@@ -61,4 +61,4 @@ class EngineThinker : public QObject {
   std::unique_ptr<protocol::EngineSession> session_;  // last: its thread calls back into the above
 };
 
-}  // namespace forms
+}  // namespace game

@@ -14,7 +14,7 @@
 
 #include "engine/computer_player.h"
 
-namespace forms {
+namespace game {
 
 class ComputerTurn {
  public:
@@ -33,6 +33,8 @@ class ComputerTurn {
   std::optional<engine::ComputerChoice> FinishPause();
   // Ends the turn where it stands; a choice still to come for it will be refused.
   void Abandon();
+  // The player of the turn of `ticket` has no move: that turn ends, if it is still waiting.
+  void GiveUp(std::uint64_t ticket);
 
  private:
   Stage stage_ = Stage::Idle;
@@ -40,4 +42,4 @@ class ComputerTurn {
   engine::ComputerChoice choice_{};
 };
 
-}  // namespace forms
+}  // namespace game

@@ -22,7 +22,7 @@
 #include "rules/position.h"
 #include "platform/random.h"
 
-namespace forms {
+namespace game {
 
 class MoveThinker : public QObject {
  public:
@@ -64,4 +64,4 @@ class MoveThinker : public QObject {
   std::thread worker_;          // started with the first question
 };
 
-}  // namespace forms
+}  // namespace game

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/engine_thinker.h"
+#include "game/engine_thinker.h"
 
 #include <QMetaObject>
 
 #include "protocol/engine_session.h"
 
-namespace forms {
+namespace game {
 
 EngineThinker::EngineThinker(const std::string& command, std::function<void(const QString& name)> named,
                              Failed failed)
@@ -72,4 +72,4 @@ void EngineThinker::OnFailure(const QString& failure) {
   if (failed_) failed_(failure, thinking);
 }
 
-}  // namespace forms
+}  // namespace game

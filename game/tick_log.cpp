@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/tick_log.h"
+#include "game/tick_log.h"
 
 #include <cstdlib>
 #include <fstream>
 
-namespace forms {
+namespace game {
 
 TickLog::TickLog() {
   if (const char* path = std::getenv("KB_TICK_LOG")) path_ = path;
@@ -21,4 +21,4 @@ TickLog::~TickLog() {
         << static_cast<int>(e.found) << '\n';
 }
 
-}  // namespace forms
+}  // namespace game

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace forms {
+namespace game {
 
 // Time from `elapsed` (counted from beat 0) until beat `beat` of a rhythm `period` apart,
 // rounded up to whole milliseconds; 0 once that beat has come.
@@ -69,4 +69,4 @@ class GameLoopPacer : public QObject {
   std::int64_t wakeBeat_ = 0;  // the beat `waking_` is set for
 };
 
-}  // namespace forms
+}  // namespace game

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/move_thinker.h"
+#include "game/move_thinker.h"
 
 #include <QMetaObject>
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace forms {
+namespace game {
 
 namespace {
 constexpr int kWorkerNiceness = 10;
@@ -75,4 +75,4 @@ void MoveThinker::Deliver(std::uint64_t question, std::optional<computer::Decisi
   if (answer) answer(decision);
 }
 
-}  // namespace forms
+}  // namespace game

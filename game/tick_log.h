@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace forms {
+namespace game {
 
 class TickLog {
  public:
@@ -36,4 +36,4 @@ class TickLog {
   std::vector<Entry> marks_;
 };
 
-}  // namespace forms
+}  // namespace game
