@@ -23,6 +23,9 @@ GameInProgress::GameInProgress(engine::ImageLists lists) : lists_(std::move(list
     levels_[i] = std::make_unique<LevelPlayer>(computer::Level(i), thinker_);
   players_ = {&person_, &person_};
 
+  Timer1.setObjectName(QStringLiteral("Timer1"));
+  Timer2.setObjectName(QStringLiteral("Timer2"));
+  Timer3.setObjectName(QStringLiteral("Timer3"));
   Timer1.setInterval(20);
   Timer1.setTimerType(Qt::PreciseTimer);
   Timer2.setInterval(100);

@@ -171,10 +171,11 @@ class GameInProgress : public QObject, private engine::BoardHost {
   platform::StatusBarModel statusBar2_;
   engine::GameState game_;
 
-  QTimer Timer1;  // the game loop, 20 ms (sleeps through steps that show nothing)
-  QTimer Timer2;  // random pulses, 100 ms, on the same beats as Timer1
-  QTimer Timer3;  // the computer's pause, 1000 ms
-  QTimer hintTimer_;  // how long a hint stays, 1500 ms
+  // Children of the game under their classic names, so that a test can find them.
+  QTimer Timer1{this};  // the game loop, 20 ms (sleeps through steps that show nothing)
+  QTimer Timer2{this};  // random pulses, 100 ms, on the same beats as Timer1
+  QTimer Timer3{this};  // the computer's pause, 1000 ms
+  QTimer hintTimer_;    // how long a hint stays, 1500 ms
 
   MoveThinker thinker_;      // the searching levels'
   MoveThinker hintThinker_;  // the hint's
