@@ -10,14 +10,6 @@ namespace engine {
 GameState::GameState() = default;
 GameState::~GameState() = default;
 
-void GameState::Reset() {
-  Plane.reset();
-  AllIdle = false;
-  BlueCount = GreenCount = TotalCount = RoundNo = 0;
-  TurnFinished = false;
-  GameOverPending = false;
-}
-
 void CountBubbles(GameState& game) {
   if (game.Plane) CountBubbles(game, *game.Plane);
 }

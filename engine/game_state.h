@@ -27,8 +27,6 @@ struct GameState {
   bool GameOverPending = false;  // the player to move has no move; the game-over work is pending
   BoardDisplay display;        // where the board draws and what it tells of its changes; none set: no display
 
-  // Frees the board and puts every value back as at program start (the display stays).
-  void Reset();
 };
 
 // Sets BlueCount, GreenCount and TotalCount from the board; does nothing without one.

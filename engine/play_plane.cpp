@@ -67,10 +67,7 @@ void TPlayPlane::ShowSize() {
   game_.display.statusBar1->SetPanelText(4, std::to_string(sizeX_) + "x" + std::to_string(sizeY_));
 }
 
-int TPlayPlane::CellIndex(int X, int Y) const {
-  const long long last = (long long)sizeX_ * sizeY_ - 1;
-  return int(std::clamp((long long)X + (long long)Y * sizeX_, 0LL, last));
-}
+int TPlayPlane::CellIndex(int X, int Y) const { return int(Slot(X, Y)); }
 
 void TPlayPlane::RefuseCell(int X, int Y) const {
   throw std::out_of_range("cell (" + std::to_string(X) + ", " + std::to_string(Y) + ") is off the " +

@@ -47,9 +47,8 @@ class TPlayPlane {
   // Sets the last move, as when a position is restored, and frames it when that is shown.
   void SetLastMove(const std::optional<MoveCells>& move);
 
-  // The slot index of (X, Y), clamped into the array: a cell off the board gets the first
-  // or last slot or one of another row, so callers pass cells of the board. BubbleAt,
-  // PutBubble and ClearCell do not clamp: they refuse a cell off the board.
+  // The slot index of (X, Y). Like BubbleAt, PutBubble and ClearCell, it refuses a cell off
+  // the board (std::out_of_range) rather than give the slot of another cell.
   int CellIndex(int X, int Y) const;
   bool OnBoard(int X, int Y) const { return X >= 0 && Y >= 0 && X < sizeX_ && Y < sizeY_; }
   // The bubble in cell (X, Y), or null. A cell off the board is refused: std::out_of_range.

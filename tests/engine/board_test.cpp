@@ -112,17 +112,18 @@ TEST(Board, RestartDuringAGameBuildsTheNewSizeAfresh) {
   EXPECT_TRUE(g.game.GameOverPending);
 }
 
-TEST(Board, CellIndexClampsIntoTheArray) {
+TEST(Board, CellIndexGivesTheSlotOfACellAndRefusesACellOffTheBoard) {
   TestGame g(9, 5);
   const engine::TPlayPlane& b = g.board();
   struct Case {
     int x, y, slot;
   };
-  const Case cases[] = {
-      {0, 0, 0}, {3, 2, 3 + 2 * 9}, {8, 4, 44}, {-5, -5, 0}, {-1, 0, 0}, {9, 5, 44}, {9, 0, 9}, {100, 100, 44}, {-1, 3, 26},
-  };
-  for (const Case& c : cases) EXPECT_EQ(b.CellIndex(c.x, c.y), c.slot) << "(" << c.x << ", " << c.y << ")";
-  EXPECT_EQ(b.CellIndex(b.FSizeX(), 0), b.CellIndex(0, 1));
+  const Case onBoard[] = {{0, 0, 0}, {3, 2, 3 + 2 * 9}, {8, 4, 44}, {0, 1, 9}, {8, 0, 8}};
+  for (const Case& c : onBoard) EXPECT_EQ(b.CellIndex(c.x, c.y), c.slot) << "(" << c.x << ", " << c.y << ")";
+  // Clamped, these would name the first or last slot or a cell of another row.
+  const rules::Cell offBoard[] = {{-5, -5}, {-1, 0}, {9, 5}, {9, 0}, {100, 100}, {-1, 3}, {0, 5}};
+  for (const rules::Cell& c : offBoard)
+    EXPECT_THROW(b.CellIndex(c.X, c.Y), std::out_of_range) << "(" << c.X << ", " << c.Y << ")";
 }
 
 TEST(Board, ACellOffTheBoardIsRefusedAndNoOtherCellIsTouched) {
