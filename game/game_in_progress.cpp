@@ -165,9 +165,10 @@ void GameInProgress::Timer3Timer() {
   emit commandsChanged();
 }
 
+// Whichever player was asked: one replaced during its thought still thinks about this move.
 bool GameInProgress::ComputerThinking() const {
-  for (const GamePlayer* player : players_)
-    if (player->Thinking()) return true;
+  for (const auto& level : levels_)
+    if (level->Thinking()) return true;
   return engineProgram_ && engineProgram_->Thinking();
 }
 
