@@ -7,39 +7,60 @@
 #include <QTest>
 #include <QTimer>
 
+#include <vector>
+
 #include "engine/play_plane.h"
 #include "forms/board_view.h"
+#include "game/game_player.h"
+#include "rules/board_shape.h"
 #include "window_fixture.h"
 
-
 namespace {
+
+// A computer player whose answer comes only when the test gives it, as from a computation made
+// elsewhere that nothing stops.
+class LateAnswers : public game::GamePlayer {
+ public:
+  QString Name() const override { return QStringLiteral("late"); }
+  void Ask(std::uint64_t ticket, engine::GameState&, Answer answer) override {
+    tickets.push_back(ticket);
+    answer_ = std::move(answer);
+  }
+  void Give(std::uint64_t ticket, const computer::Decision& decision) { answer_(ticket, decision); }
+  std::vector<std::uint64_t> tickets;  // of the questions asked, in order
+
+ private:
+  Answer answer_;
+};
+
 class ComputerMoveTest : public WindowsTest {
  protected:
   // Blue clones from (0, 0) to (1, 1) with the mouse once the starting bubbles have grown.
   void BlueMoves() {
-    for (int i = 0; i < 20; ++i) Form1->Timer1Timer();
-    QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
-    ASSERT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
+    Ticks(20);
+    QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_EQ(Game().State().Plane->FPlayer(), rules::kGreen);
   }
   // Steps the game loop until the clone has grown, the turn has passed and the computer has
   // chosen: its pause has begun.
   void UntilThePause() {
-    for (int i = 0; i < 40 && !Form1->ComputerBusy(); ++i) Form1->Timer1Timer();
-    ASSERT_EQ(Form1->Computer().Current(), game::ComputerTurn::Stage::Pausing);
+    for (int i = 0; i < 40 && !Game().ComputerBusy(); ++i) Game().Timer1Timer();
+    ASSERT_EQ(Game().ComputerStage(), game::ComputerTurn::Stage::Pausing);
   }
   // Runs the game loop until the computer's move is over: its pause is a second of events.
   void RunUntilBlueToMove() {
     QElapsedTimer clock;
     clock.start();
     const auto computerToMove = [] {
-      return Form1->ComputerBusy() || Form1->Game().Plane->FPlayer() == rules::kGreen;
+      return Game().ComputerBusy() || Game().State().Plane->FPlayer() == rules::kGreen;
     };
-    while (Form1->Game().Plane && computerToMove() && clock.elapsed() < 5000) {
-      Form1->Timer1Timer();
+    while (Game().State().Plane && computerToMove() && clock.elapsed() < 5000) {
+      Game().Timer1Timer();
       QTest::qWait(10);
     }
   }
+  LateAnswers late;  // outlives the windows, which may still name it as Green's player
 };
 }  // namespace
 
@@ -49,33 +70,33 @@ TEST_F(ComputerMoveTest, TheSelectionStaysForASecondWhileTheBoardStandsStill) {
   bool checked = false;
   QTimer::singleShot(300, [&] {
     checked = true;
-    auto& board = *Form1->Game().Plane;
-    EXPECT_TRUE(Form1->ComputerBusy());
-    EXPECT_TRUE(Form1->Timer3.isActive());
+    auto& board = *Game().State().Plane;
+    EXPECT_TRUE(Game().ComputerBusy());
+    EXPECT_TRUE(Game().ComputerPausing());
     ASSERT_TRUE(board.FSelected());
     EXPECT_EQ(board.BubbleAt(board.FSelX(), board.FSelY())->FOwner(), rules::kGreen);
     // The selected cell is framed in red on the picture.
-    EXPECT_EQ(Form1->Game().display.image->Pixel(31 * board.FSelX(), 31 * board.FSelY()), platform::clRed);
+    EXPECT_EQ(Game().Picture().Pixel(31 * board.FSelX(), 31 * board.FSelY()), platform::clRed);
     // Presses are ignored and the game loop does not step.
     const auto before = board.FCells().size();
-    const bool idleBefore = Form1->Game().AllIdle;
-    QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
-    Form1->Timer1Timer();
+    const bool idleBefore = Game().State().AllIdle;
+    QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(10, 10));
+    Game().Timer1Timer();
     EXPECT_TRUE(board.FSelected());
     EXPECT_EQ(board.FCells().size(), before);
-    EXPECT_EQ(Form1->Game().AllIdle, idleBefore);
+    EXPECT_EQ(Game().State().AllIdle, idleBefore);
   });
   QElapsedTimer clock;
   clock.start();
   RunUntilBlueToMove();
   EXPECT_TRUE(checked);
   EXPECT_GE(clock.elapsed(), 900);
-  auto& board = *Form1->Game().Plane;
+  auto& board = *Game().State().Plane;
   EXPECT_EQ(board.FPlayer(), rules::kBlue);
   EXPECT_FALSE(board.FSelected());
-  EXPECT_FALSE(Form1->ComputerBusy());
-  EXPECT_FALSE(Form1->Timer3.isActive());
-  EXPECT_TRUE(Form1->Game().TurnFinished);
+  EXPECT_FALSE(Game().ComputerBusy());
+  EXPECT_FALSE(Game().ComputerPausing());
+  EXPECT_TRUE(Game().State().TurnFinished);
 }
 
 TEST_F(ComputerMoveTest, ClosingTheWindowDuringThePauseAbandonsTheMove) {
@@ -90,16 +111,16 @@ TEST_F(ComputerMoveTest, ClosingTheWindowDuringThePauseAbandonsTheMove) {
   // The pause ended with the close, without waiting for the stopped timer, and no click
   // reached the freed board.
   EXPECT_LT(clock.elapsed(), 900);
-  EXPECT_EQ(Form1->Game().Plane, nullptr);
-  EXPECT_FALSE(Form1->ComputerBusy());
-  EXPECT_FALSE(Form1->Timer3.isActive());
+  EXPECT_EQ(Game().State().Plane, nullptr);
+  EXPECT_FALSE(Game().ComputerBusy());
+  EXPECT_FALSE(Game().ComputerPausing());
   EXPECT_EQ(exitQuestions.size(), 1);
 }
 
 TEST_F(ComputerMoveTest, ANewGameDuringThePauseAbandonsTheComputersMove) {
   BlueMoves();
   ASSERT_NO_FATAL_FAILURE(UntilThePause());
-  engine::TPlayPlane* board = Form1->Game().Plane.get();
+  engine::TPlayPlane* board = Game().State().Plane.get();
   // A new 19 × 12 game, with Blue bubbles (that can move) wherever the computer could have
   // aimed on the old 7 × 7 board.
   QTimer::singleShot(200, [board] {
@@ -113,26 +134,34 @@ TEST_F(ComputerMoveTest, ANewGameDuringThePauseAbandonsTheComputersMove) {
         }
   });
   RunUntilBlueToMove();
-  EXPECT_EQ(Form1->Game().Plane.get(), board);
+  EXPECT_EQ(Game().State().Plane.get(), board);
   EXPECT_EQ(board->FPlayer(), rules::kBlue);
   EXPECT_FALSE(board->FSelected());  // the stale click selected nothing of Blue's
-  EXPECT_FALSE(Form1->Game().TurnFinished);
-  EXPECT_FALSE(Form1->ComputerBusy());
+  EXPECT_FALSE(Game().State().TurnFinished);
+  EXPECT_FALSE(Game().ComputerBusy());
 }
 
 TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
+  Game().SetPlayer(rules::kGreen, late);
   BlueMoves();
-  game::ComputerTurn& turn = Form1->Computer();
-  // A turn abandoned before its choice came, as a close or a new game abandons it.
+  Ticks(40);  // the clone grows, the turn passes and the computer is asked
+  ASSERT_EQ(late.tickets.size(), 1u);
+  ASSERT_EQ(Game().ComputerStage(), game::ComputerTurn::Stage::Choosing);
+  // The turn is abandoned before its choice came, as a new game abandons it; the choice comes
+  // afterwards, for Blue's grown bubble at (6, 6), which a click would now select.
+  Game().NewGame(7, 7);
+  Ticks(20);
+  const rules::BoardShape& shape = rules::BoardShape::Of(7, 7);
+  late.Give(late.tickets[0], {{rules::Move::kClone, std::uint8_t(shape.CellAt(5, 5))}, shape.CellAt(6, 6)});
+  EXPECT_FALSE(Game().ComputerBusy());
+  EXPECT_FALSE(Game().ComputerPausing());
+  EXPECT_FALSE(Game().State().Plane->FSelected());
+
+  // A later turn takes its own choice once, and no other.
+  game::ComputerTurn turn;
   const std::uint64_t stale = turn.Begin();
   turn.Abandon();
   const engine::ComputerChoice choice{{6, 6}, {5, 5}};
-  Form1->ComputerChose(stale, choice);
-  EXPECT_FALSE(Form1->ComputerBusy());
-  EXPECT_FALSE(Form1->Timer3.isActive());
-  EXPECT_FALSE(Form1->Game().Plane->FSelected());
-
-  // A later turn takes its own choice once, and no other.
   const std::uint64_t current = turn.Begin();
   EXPECT_FALSE(turn.Chosen(stale, choice));
   EXPECT_TRUE(turn.Chosen(current, choice));

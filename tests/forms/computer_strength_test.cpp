@@ -25,9 +25,9 @@ class ComputerStrengthTest : public WindowsTest {
   // next step hands Green's move to the computer.
   void BlueMoves() {
     Ticks(20);
-    QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
-    ASSERT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
+    QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_EQ(Game().State().Plane->FPlayer(), rules::kGreen);
     Ticks(20);  // the clone grows and the turn passes; the computer is asked
   }
   // Lets events run until the condition holds or the time is up.
@@ -44,108 +44,107 @@ class ComputerStrengthTest : public WindowsTest {
 };
 
 TEST_F(ComputerStrengthTest, TheMenuOffersFourExclusiveLevelsWithNormalFirstAndRemembersTheChoice) {
-  ASSERT_NE(Form1->Computerstrength1, nullptr);
-  EXPECT_EQ(Form1->Computerstrength1->title(), "Computer strength");
+  ASSERT_NE(StrengthMenu(), nullptr);
+  EXPECT_EQ(StrengthMenu()->title(), "Computer strength");
   const char* captions[] = {"Easy", "Normal", "Hard", "Expert"};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Form1->StrengthItems[i]->text(), captions[i]);
-    EXPECT_TRUE(Form1->StrengthItems[i]->isCheckable());
-    EXPECT_EQ(Form1->StrengthItems[i]->isChecked(), i == 1) << captions[i];
+    EXPECT_EQ(StrengthMenu()->actions()[i], StrengthItem(Level(i)));
+    EXPECT_EQ(StrengthItem(Level(i))->text(), captions[i]);
+    EXPECT_TRUE(StrengthItem(Level(i))->isCheckable());
+    EXPECT_EQ(StrengthItem(Level(i))->isChecked(), i == 1) << captions[i];
   }
-  EXPECT_EQ(Form1->Strength(), Level::Normal);
+  EXPECT_EQ(CheckedStrength(), Level::Normal);
 
-  Form1->StrengthItems[3]->trigger();
-  EXPECT_EQ(Form1->Strength(), Level::Expert);
-  EXPECT_FALSE(Form1->StrengthItems[1]->isChecked());
+  StrengthItem(Level::Expert)->trigger();
+  EXPECT_EQ(CheckedStrength(), Level::Expert);
+  EXPECT_FALSE(StrengthItem(Level::Normal)->isChecked());
 
   // The next run starts with it.
   EndProgram();
   StartProgram();
-  EXPECT_EQ(Form1->Strength(), Level::Expert);
-  EXPECT_TRUE(Form1->StrengthItems[3]->isChecked());
-  EXPECT_FALSE(Form1->StrengthItems[1]->isChecked());
+  EXPECT_EQ(CheckedStrength(), Level::Expert);
+  EXPECT_TRUE(StrengthItem(Level::Expert)->isChecked());
+  EXPECT_FALSE(StrengthItem(Level::Normal)->isChecked());
 }
 
 TEST_F(ComputerStrengthTest, ASearchingLevelThinksOnTheWorkerThenShowsItsChoiceAndMoves) {
-  Form1->SetStrength(Level::Hard);
+  ChooseStrength(Level::Hard);
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
   // Asked, and thinking while the window goes on: nothing selected yet.
-  EXPECT_TRUE(Form1->ComputerBusy());
-  EXPECT_FALSE(Form1->Game().Plane->FSelected());
+  EXPECT_TRUE(Game().ComputerBusy());
+  EXPECT_FALSE(Game().State().Plane->FSelected());
   // The choice comes back and shows as a selection during the pause, then Green moves.
-  ASSERT_TRUE(WaitFor([] { return Form1->Game().Plane->FSelected(); }, 3000));
-  EXPECT_EQ(Form1->Computer().Current(), game::ComputerTurn::Stage::Pausing);
-  EXPECT_FALSE(Form1->ComputerThinking());
-  ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 3000));
-  EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);
-  EXPECT_TRUE(Form1->Game().TurnFinished);
+  ASSERT_TRUE(WaitFor([] { return Game().State().Plane->FSelected(); }, 3000));
+  EXPECT_EQ(Game().ComputerStage(), game::ComputerTurn::Stage::Pausing);
+  EXPECT_FALSE(Game().ComputerThinking());
+  ASSERT_TRUE(WaitFor([] { return !Game().ComputerBusy(); }, 3000));
+  EXPECT_EQ(Game().State().Plane->FPlayer(), rules::kBlue);
+  EXPECT_TRUE(Game().State().TurnFinished);
 }
 
 TEST_F(ComputerStrengthTest, TheLevelChangeTakesEffectFromTheNextComputerMove) {
   // Normal chooses at once, in the step that asks it.
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
-  EXPECT_TRUE(Form1->Game().Plane->FSelected());
-  EXPECT_FALSE(Form1->ComputerThinking());
+  EXPECT_TRUE(Game().State().Plane->FSelected());
+  EXPECT_FALSE(Game().ComputerThinking());
   // Changed during the pause: this move goes on as Normal's.
-  Form1->SetStrength(Level::Expert);
-  ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 3000));
-  ASSERT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);
+  ChooseStrength(Level::Expert);
+  ASSERT_TRUE(WaitFor([] { return !Game().ComputerBusy(); }, 3000));
+  ASSERT_EQ(Game().State().Plane->FPlayer(), rules::kBlue);
 
   // The next move is Expert's, thought about on the worker.
   Ticks(40);
-  const engine::TPlayPlane& board = *Form1->Game().Plane;
-  QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));  // select (1, 1)
-  QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(71, 40));  // clone to (2, 1)
+  const engine::TPlayPlane& board = *Game().State().Plane;
+  QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(40, 40));  // select (1, 1)
+  QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(71, 40));  // clone to (2, 1)
   ASSERT_EQ(board.FPlayer(), rules::kGreen);
   Ticks(20);
-  EXPECT_TRUE(Form1->ComputerThinking());
+  EXPECT_TRUE(Game().ComputerThinking());
   EXPECT_FALSE(board.FSelected());
-  Form1->SetStrength(Level::Normal);  // too late for this move, which stays Expert's
-  EXPECT_TRUE(Form1->ComputerThinking());
-  ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 5000));
+  ChooseStrength(Level::Normal);  // too late for this move, which stays Expert's
+  EXPECT_TRUE(Game().ComputerThinking());
+  ASSERT_TRUE(WaitFor([] { return !Game().ComputerBusy(); }, 5000));
   EXPECT_EQ(board.FPlayer(), rules::kBlue);
 }
 
 TEST_F(ComputerStrengthTest, ANewGameOrACloseWhileTheComputerThinksLandsNoStaleMove) {
-  Form1->SetStrength(Level::Expert);
+  ChooseStrength(Level::Expert);
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
-  ASSERT_TRUE(Form1->ComputerThinking());
+  ASSERT_TRUE(Game().ComputerThinking());
   Form1->StartNewGame(7, 7, true);
-  EXPECT_FALSE(Form1->ComputerThinking());
-  EXPECT_FALSE(Form1->ComputerBusy());
+  EXPECT_FALSE(Game().ComputerThinking());
+  EXPECT_FALSE(Game().ComputerBusy());
   // Whatever the worker found is gone: the new board grows in and Blue is to move, with
   // nothing selected, however long we wait.
   QTest::qWait(1500);
   Ticks(20);
-  EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);
-  EXPECT_FALSE(Form1->Game().Plane->FSelected());
-  EXPECT_EQ(Form1->Game().BlueCount, 2);
+  EXPECT_EQ(Game().State().Plane->FPlayer(), rules::kBlue);
+  EXPECT_FALSE(Game().State().Plane->FSelected());
+  EXPECT_EQ(Game().State().BlueCount, 2);
 
   // The same for a close in the middle of the thinking.
   Form1->show();
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
-  ASSERT_TRUE(Form1->ComputerThinking());
+  ASSERT_TRUE(Game().ComputerThinking());
   exitAnswer = true;
   Form1->close();
-  EXPECT_FALSE(Form1->ComputerThinking());
-  EXPECT_EQ(Form1->Game().Plane, nullptr);
+  EXPECT_FALSE(Game().ComputerThinking());
+  EXPECT_EQ(Game().State().Plane, nullptr);
   QTest::qWait(50);  // an answer already posted is dropped with the thought
-  EXPECT_FALSE(Form1->ComputerBusy());
+  EXPECT_FALSE(Game().ComputerBusy());
 }
 
 TEST_F(ComputerStrengthTest, EachLevelHasItsOwnTableBesideNormalsByteForByte) {
-  const QByteArray normalBefore = Read(Form1->ScoreFilePath());
+  const QByteArray normalBefore = Read(Form1->ScoreFilePath(Level::Normal));
   ASSERT_EQ(normalBefore.size(), 286);
   EXPECT_EQ(Form1->ScoreFilePath(Level::Hard), folder.filePath("Score-hard.dat").toStdString());
   EXPECT_FALSE(QFile::exists(folder.filePath("Score-hard.dat")));  // made when first needed
 
   // A game played against Hard enters Hard's table, written in Score.dat's format.
-  Form1->SetStrength(Level::Hard);
+  ChooseStrength(Level::Hard);
   Form1->StartNewGame(7, 7, true);
   EXPECT_EQ(Form1->ScoreLevel(), Level::Hard);
-  engine::GameState& game = Form1->Game();
-  game.BlueCount = 30, game.GreenCount = 19, game.TotalCount = 49;
-  Form1->ShowGameOver();
+  GameEnds(30, 19);
   Form3->Edit1->setText("Eva");
   Form3->Button1Click();
   EXPECT_TRUE(Form2->windowTitle().contains("Hard"));
@@ -156,20 +155,20 @@ TEST_F(ComputerStrengthTest, EachLevelHasItsOwnTableBesideNormalsByteForByte) {
   engine::SortScoreTable(expected);
   const QByteArray hard = Read(Form1->ScoreFilePath(Level::Hard));
   EXPECT_EQ(engine::ParseScoreTable(std::string_view(hard.constData(), std::size_t(hard.size()))), expected);
-  EXPECT_EQ(Read(Form1->ScoreFilePath()), normalBefore);  // Normal's untouched
+  EXPECT_EQ(Read(Form1->ScoreFilePath(Level::Normal)), normalBefore);  // Normal's untouched
 
   // Read back in the next run as it was written; a game of two people shows Normal's.
   EndProgram();
   StartProgram();
   Form1->StartNewGame(7, 7, false);
   EXPECT_EQ(Form1->ScoreLevel(), Level::Normal);
-  Form1->Highscore1->trigger();
+  Action("Highscore1")->trigger();
   EXPECT_EQ(Form2->windowTitle(), "High score");
   EXPECT_EQ(Form2->Cell(0, 1), QString::fromStdString(engine::DecodeName(engine::DefaultScoreRecord())));
   Form2->Button1->click();
   Form1->StartNewGame(7, 7, true);  // Hard is remembered
   EXPECT_EQ(Form1->ScoreTable(), expected);
-  Form1->SaveScores();
+  Form1->RecordResult(std::nullopt);
   EXPECT_EQ(Read(Form1->ScoreFilePath(Level::Hard)), hard);
 }
 

@@ -30,22 +30,17 @@ class EngineGameTest : public WindowsTest {
  protected:
   void TearDown() override {
     // The engine ends with the window, whatever it is doing.
-    Form1->AskExit = [](const QString&, const QString&) { return true; };
+    exitAnswer = true;
     Form1->close();
     WindowsTest::TearDown();
-  }
-  // The engine plays, and its failures are recorded here.
-  void UseEngine(const std::string& command) {
-    Form1->ShowEngineFailure = [this](const QString& text) { failures.append(text); };
-    Form1->UseEngine(command);
   }
   // Blue clones from (0, 0) to (1, 1) once the starting bubbles have grown; the game loop's
   // next step hands Green's move to the computer.
   void BlueMoves() {
     Ticks(20);
-    QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
-    ASSERT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
+    QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_EQ(Game().State().Plane->FPlayer(), rules::kGreen);
     Ticks(20);
   }
   // Lets events run until the condition holds or the time is up.
@@ -59,67 +54,73 @@ class EngineGameTest : public WindowsTest {
   // (The game loop's next step asks the computer again after a failure; it is made here, as
   // the waits of these tests never let the event loop sleep, where the window's loop wakes.)
   void GreenMovesAsTheComputerDoes() {
-    if (!Form1->ComputerBusy()) Ticks(1);
-    ASSERT_TRUE(WaitFor([] { return Form1->Game().Plane->FSelected(); }, 5000));
-    EXPECT_EQ(Form1->Computer().Current(), game::ComputerTurn::Stage::Pausing);
-    EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
-    ASSERT_TRUE(WaitFor([] { return !Form1->ComputerBusy(); }, 3000));
-    EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kBlue);
-    EXPECT_GT(Form1->Game().GreenCount, 0);
+    if (!Game().ComputerBusy()) Ticks(1);
+    ASSERT_TRUE(WaitFor([] { return Game().State().Plane->FSelected(); }, 5000));
+    EXPECT_EQ(Game().ComputerStage(), game::ComputerTurn::Stage::Pausing);
+    EXPECT_EQ(Game().State().Plane->FPlayer(), rules::kGreen);
+    ASSERT_TRUE(WaitFor([] { return !Game().ComputerBusy(); }, 3000));
+    EXPECT_EQ(Game().State().Plane->FPlayer(), rules::kBlue);
+    EXPECT_GT(Game().State().GreenCount, 0);
   }
-  QStringList failures;
+  // The engine's failures, as told to the user (with the warning sign).
+  QStringList Failures() const {
+    QStringList texts;
+    for (const Message& message : messages)
+      if (message.sign == forms::Dialogs::Sign::Warning) texts.append(message.text);
+    return texts;
+  }
 };
 
 TEST_F(EngineGameTest, TheEngineIsOfferedUnderItsNameAndMakesGreensMove) {
-  UseEngine(std::string(KB_ENGINE) + " --level hard");
-  ASSERT_NE(Form1->EngineItem, nullptr);
-  EXPECT_EQ(Form1->EngineItem->text(), "kb-engine");  // its program, until it names itself
-  ASSERT_TRUE(WaitFor([] { return Form1->EngineItem->text() == "kb-engine hard"; }, 5000));
-  EXPECT_EQ(Form1->Computerstrength1->actions().last(), Form1->EngineItem);
-  EXPECT_TRUE(Form1->EngineItem->isChecked());
-  EXPECT_TRUE(Form1->EngineStrength());
-  for (QAction* level : Form1->StrengthItems) EXPECT_FALSE(level->isChecked());
+  Form1->UseEngine(std::string(KB_ENGINE) + " --level hard");
+  ASSERT_NE(Action("Engine1"), nullptr);
+  EXPECT_EQ(Action("Engine1")->text(), "kb-engine");  // its program, until it names itself
+  ASSERT_TRUE(WaitFor([] { return Action("Engine1")->text() == "kb-engine hard"; }, 5000));
+  EXPECT_EQ(StrengthMenu()->actions().last(), Action("Engine1"));
+  EXPECT_TRUE(Action("Engine1")->isChecked());
+  EXPECT_TRUE(EngineChosen());
+  EXPECT_EQ(CheckedStrength(), std::nullopt);
 
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
   // Asked, and thinking while the window goes on: nothing selected yet.
-  EXPECT_TRUE(Form1->ComputerThinking());
-  EXPECT_FALSE(Form1->Game().Plane->FSelected());
+  EXPECT_TRUE(Game().ComputerThinking());
+  EXPECT_FALSE(Game().State().Plane->FSelected());
   ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
-  EXPECT_FALSE(Form1->ComputerThinking());
-  EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+  EXPECT_FALSE(Game().ComputerThinking());
+  EXPECT_TRUE(Failures().isEmpty()) << Failures().join("\n").toStdString();
 
   // A level chosen from the menu takes over, and the engine can be chosen again.
-  Form1->StrengthItems[2]->trigger();
-  EXPECT_FALSE(Form1->EngineStrength());
-  EXPECT_FALSE(Form1->EngineItem->isChecked());
-  Form1->EngineItem->trigger();
-  EXPECT_TRUE(Form1->EngineStrength());
+  StrengthItem(Level::Hard)->trigger();
+  EXPECT_FALSE(EngineChosen());
+  EXPECT_FALSE(Action("Engine1")->isChecked());
+  Action("Engine1")->trigger();
+  EXPECT_TRUE(EngineChosen());
   EXPECT_EQ(forms::StoredStrength(), Level::Hard);  // the engine is never remembered
 }
 
 TEST_F(EngineGameTest, AnEngineThatDoesNotAnswerInTimeLeavesTheWindowFreeAndNormalPlaysOn) {
-  UseEngine(Misbehaving("--mode slow"));
+  Form1->UseEngine(Misbehaving("--mode slow"));
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
-  ASSERT_TRUE(Form1->ComputerThinking());
+  ASSERT_TRUE(Game().ComputerThinking());
   // Meanwhile the window answers: the new-game dialog opens and is cancelled.
-  Form1->Newgame1->trigger();
+  Action("Newgame1")->trigger();
   EXPECT_TRUE(OKBottomDlg->isVisible());
   QTest::mouseClick(OKBottomDlg->CancelBtn, Qt::LeftButton);
   EXPECT_TRUE(Form1->isEnabled());
   // Three seconds is past the second allowed and its half-second margin.
-  ASSERT_TRUE(WaitFor([this] { return !failures.isEmpty(); }, 5000));
-  EXPECT_EQ(failures[0].toStdString(),
+  ASSERT_TRUE(WaitFor([this] { return !Failures().isEmpty(); }, 5000));
+  EXPECT_EQ(Failures()[0].toStdString(),
             "The engine \"misbehaving slow\" has failed, so the computer plays at Normal strength.\n\n"
             "What the engine did: did not answer bestmove within 1500 ms.");
-  EXPECT_FALSE(Form1->EngineStrength());
+  EXPECT_FALSE(EngineChosen());
   ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
-  EXPECT_EQ(failures.size(), 1);
+  EXPECT_EQ(Failures().size(), 1);
 }
 
 TEST_F(EngineGameTest, ClosingTheWindowEndsAnEngineThatIgnoresQuitAndWhatItStarted) {
   const std::string tag = "engine-game-test-" + std::to_string(QCoreApplication::applicationPid());
-  UseEngine(Misbehaving("--mode ignore-quit " + tag));
-  ASSERT_TRUE(WaitFor([] { return Form1->EngineItem->text() == "misbehaving ignore-quit"; }, 5000));
+  Form1->UseEngine(Misbehaving("--mode ignore-quit " + tag));
+  ASSERT_TRUE(WaitFor([] { return Action("Engine1")->text() == "misbehaving ignore-quit"; }, 5000));
   EXPECT_EQ(protocol_test::LiveProcessesWithArgument(tag).size(), 2u);  // it and its child
   exitAnswer = true;
   Form1->close();
@@ -133,22 +134,22 @@ TEST_P(EngineFailureTest, AnEngineThatDiesIsReportedInTheChosenLanguageAndNormal
   Form6->show();
   (czech ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
   QTest::mouseClick(Form6->Button1, Qt::LeftButton);
-  Form1->SetStrength(Level::Expert);
-  UseEngine(Misbehaving("--mode crash --crash-at 1"));
+  ChooseStrength(Level::Expert);
+  Form1->UseEngine(Misbehaving("--mode crash --crash-at 1"));
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
-  ASSERT_TRUE(WaitFor([this] { return !failures.isEmpty(); }, 5000));
+  ASSERT_TRUE(WaitFor([this] { return !Failures().isEmpty(); }, 5000));
   const char* english =
       "The engine \"misbehaving crash\" has failed, so the computer plays at Normal strength.\n\n"
       "What the engine did: closed its output and was killed by signal 9 (Killed).";
   const char* czechText =
       "Engine \"misbehaving crash\" selhal, a tak pocitac hraje s Normalni silou.\n\n"
       "Co engine udelal: closed its output and was killed by signal 9 (Killed).";
-  EXPECT_EQ(failures[0].toStdString(), czech ? czechText : english);
+  EXPECT_EQ(Failures()[0].toStdString(), czech ? czechText : english);
   // Normal for the rest of the run, while the strength remembered stays Expert.
-  EXPECT_FALSE(Form1->EngineStrength());
-  EXPECT_EQ(Form1->Strength(), Level::Normal);
-  EXPECT_TRUE(Form1->StrengthItems[1]->isChecked());
-  EXPECT_FALSE(Form1->EngineItem->isChecked());
+  EXPECT_FALSE(EngineChosen());
+  EXPECT_EQ(CheckedStrength(), Level::Normal);
+  EXPECT_TRUE(StrengthItem(Level::Normal)->isChecked());
+  EXPECT_FALSE(Action("Engine1")->isChecked());
   EXPECT_EQ(forms::StoredStrength(), Level::Expert);
   ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
 }
@@ -161,17 +162,15 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
     QFile f(QString::fromStdString(path));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
-  const QByteArray normalBefore = read(Form1->ScoreFilePath());
-  Form1->SetStrength(Level::Expert);  // the level before, whose table stays unmade
-  UseEngine(Misbehaving("--mode good"));
+  const QByteArray normalBefore = read(Form1->ScoreFilePath(Level::Normal));
+  ChooseStrength(Level::Expert);  // the level before, whose table stays unmade
+  Form1->UseEngine(Misbehaving("--mode good"));
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
   ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
   EXPECT_TRUE(Form1->AgainstEngine());
   EXPECT_FALSE(Form1->Assisted());
 
-  engine::GameState& game = Form1->Game();
-  game.BlueCount = 30, game.GreenCount = 19, game.TotalCount = 49;
-  Form1->ShowGameOver();
+  GameEnds(30, 19);
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_FALSE(Form3->Edit1->isVisible());
   EXPECT_FALSE(Form3->AssistedNote->isVisible());
@@ -182,15 +181,15 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
   EXPECT_FALSE(Form3->isVisible());
   EXPECT_FALSE(Form2->isVisible());
   EXPECT_TRUE(Form1->isEnabled());
-  EXPECT_EQ(read(Form1->ScoreFilePath()), normalBefore);
+  EXPECT_EQ(read(Form1->ScoreFilePath(Level::Normal)), normalBefore);
   for (const Level level : {Level::Easy, Level::Hard, Level::Expert})
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Form1->ScoreFilePath(level))));
 
   // A new game against a level counts again, and asks for the name again.
-  Form1->SetStrength(Level::Normal);
+  ChooseStrength(Level::Normal);
   Form1->StartNewGame(7, 7, true);
   EXPECT_FALSE(Form1->AgainstEngine());
-  Form1->ShowGameOver();
+  GameOver();
   EXPECT_TRUE(Form3->Edit1->isVisible());
   EXPECT_FALSE(Form3->EngineNote->isVisible());
 }

@@ -29,16 +29,16 @@ class FileFaultsTest : public WindowsTest {
  protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    Form1->SetComputerPlays(false);
-    Form1->AskSaveFileName = [this] { return chosen; };
-    Form1->AskOpenFileName = [this] { return chosen; };
-    Form1->ShowIncorrectFile = [] { ADD_FAILURE() << "a readable saved game was refused"; };
-    Form3->ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    SetComputerPlaysGreen(false);
   }
   void TearDown() override {
     platform::io_faults::Clear();
+    // No readable saved game was refused, and the game-over window never asked for a name.
+    EXPECT_TRUE(messages.isEmpty()) << MessageTexts().join(", ").toStdString();
     WindowsTest::TearDown();
   }
+  // The file the save and open dialogs answer.
+  void Choose(const std::string& path) { saveName = openName = path; }
 
   std::string Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)).toStdString(); }
   QByteArray Read(const std::string& path) const {
@@ -64,8 +64,8 @@ class FileFaultsTest : public WindowsTest {
 
   // The game goes on: the same board, its loop running, the window taking input.
   void ExpectGameGoesOn(const engine::TPlayPlane* board) {
-    EXPECT_EQ(Form1->Game().Plane.get(), board);
-    EXPECT_TRUE(Form1->GameLoopRunning());
+    EXPECT_EQ(Game().State().Plane.get(), board);
+    EXPECT_TRUE(Game().GameLoopRunning());
     EXPECT_TRUE(Form1->isEnabled());
   }
 
@@ -77,61 +77,55 @@ class FileFaultsTest : public WindowsTest {
 
   // Blue wins 25 to 24 and Eva presses OK in the game-over window.
   void StoreWin() {
-    engine::GameState& game = Form1->Game();
-    game.BlueCount = 25;
-    game.GreenCount = 24;
-    game.TotalCount = 49;
-    Form1->ShowGameOver();
+    GameEnds(25, 24);
     Form3->Edit1->setText(QStringLiteral("Eva"));
     QTest::mouseClick(Form3->Button1, Qt::LeftButton);
   }
-
-  std::string chosen;
 };
 
 TEST_F(FileFaultsTest, ASaveThatFailsAnywhereIsReportedAndKeepsTheEarlierFile) {
-  chosen = Path("game.kbsf");
-  Form1->Savegame1->trigger();  // the earlier file: the new game
-  const QByteArray earlier = Read(chosen);
-  for (int i = 0; i < 20; ++i) Form1->Timer1Timer();
-  Form1->Game().Plane->Click(0, 0);
-  Form1->Game().Plane->Click(1, 1);  // the game has moved on since
+  Choose(Path("game.kbsf"));
+  Action("Savegame1")->trigger();  // the earlier file: the new game
+  const QByteArray earlier = Read(saveName);
+  for (int i = 0; i < 20; ++i) Game().Timer1Timer();
+  Game().State().Plane->Click(0, 0);
+  Game().State().Plane->Click(1, 1);  // the game has moved on since
 
-  const auto points = FaultPointsOf([] { Form1->Savegame1->trigger(); });
+  const auto points = FaultPointsOf([] { Action("Savegame1")->trigger(); });
   ASSERT_FALSE(points.empty());
-  const QByteArray later = Read(chosen);
+  const QByteArray later = Read(saveName);
   ASSERT_NE(later, earlier);
-  const engine::TPlayPlane* board = Form1->Game().Plane.get();
+  const engine::TPlayPlane* board = Game().State().Plane.get();
   for (const FaultPoint& point : points) {
     SCOPED_TRACE(point.Name());
-    ASSERT_NO_FATAL_FAILURE(Write(chosen, earlier));
-    ExpectReported(point, [] { Form1->Savegame1->trigger(); });
-    EXPECT_EQ(Read(chosen), earlier);
+    ASSERT_NO_FATAL_FAILURE(Write(saveName, earlier));
+    ExpectReported(point, [] { Action("Savegame1")->trigger(); });
+    EXPECT_EQ(Read(saveName), earlier);
     EXPECT_EQ(Names(), (QStringList{"Score.dat", "game.kbsf"}));  // no temporary file left
     ExpectGameGoesOn(board);
   }
-  Form1->Savegame1->trigger();  // and the next save goes through
-  EXPECT_EQ(Read(chosen), later);
+  Action("Savegame1")->trigger();  // and the next save goes through
+  EXPECT_EQ(Read(saveName), later);
 }
 
 TEST_F(FileFaultsTest, ALoadThatFailsAnywhereIsReportedAndLeavesTheGame) {
-  chosen = Path("game.kbsf");
-  engine::WriteSavedGame(chosen, {5, 5, rules::kGreen, 7, std::vector<std::int32_t>(25, engine::kBlueCode)});
-  const auto points = FaultPointsOf([] { Form1->Loadgame1->trigger(); });
+  Choose(Path("game.kbsf"));
+  engine::WriteSavedGame(openName, {5, 5, rules::kGreen, 7, std::vector<std::int32_t>(25, engine::kBlueCode)});
+  const auto points = FaultPointsOf([] { Action("Loadgame1")->trigger(); });
   ASSERT_FALSE(points.empty());
-  const engine::TPlayPlane* board = Form1->Game().Plane.get();
+  const engine::TPlayPlane* board = Game().State().Plane.get();
   ASSERT_EQ(board->FSizeX(), 5);  // the count above loaded it
-  Form1->Game().Plane->Restart(9, 9);
+  Game().State().Plane->Restart(9, 9);
   for (const FaultPoint& point : points) {
     SCOPED_TRACE(point.Name());
-    ExpectReported(point, [] { Form1->Loadgame1->trigger(); });
+    ExpectReported(point, [] { Action("Loadgame1")->trigger(); });
     ExpectGameGoesOn(board);
     EXPECT_EQ(board->FSizeX(), 9);
   }
 }
 
 TEST_F(FileFaultsTest, AScoreWriteThatFailsAnywhereIsReportedTheWindowStaysAndTheTableIsKept) {
-  const std::string score = Form1->ScoreFilePath();
+  const std::string score = Form1->ScoreFilePath(computer::Level::Normal);
   const QByteArray earlier = Read(score);
   ASSERT_EQ(earlier.size(), 286);
   // The points are learnt from a write whose result is then taken back.
@@ -139,8 +133,11 @@ TEST_F(FileFaultsTest, AScoreWriteThatFailsAnywhereIsReportedTheWindowStaysAndTh
   ASSERT_FALSE(points.empty());
   ASSERT_TRUE(Form2->isVisible());
   QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+  // The program starts again with the file as it was, which it reads at start.
   ASSERT_NO_FATAL_FAILURE(Write(score, earlier));
-  Form1->ScoreTable() = engine::LoadScoreTable(score);
+  EndProgram();
+  StartProgram();
+  SetComputerPlaysGreen(false);
 
   for (const FaultPoint& point : points) {
     SCOPED_TRACE(point.Name());
@@ -161,7 +158,7 @@ TEST_F(FileFaultsTest, AScoreWriteThatFailsAnywhereIsReportedTheWindowStaysAndTh
 
 TEST_F(FileFaultsTest, AnUnreadableScoreFileIsNeverLostWhateverFails) {
   const QByteArray damaged(100, 'd');
-  const std::string score = Form1->ScoreFilePath();
+  const std::string score = Form1->ScoreFilePath(computer::Level::Normal);
   // The program starts with the damaged file; the first stored result sets it aside.
   const auto restart = [&] {
     EndProgram();
@@ -169,7 +166,6 @@ TEST_F(FileFaultsTest, AnUnreadableScoreFileIsNeverLostWhateverFails) {
     ASSERT_NO_FATAL_FAILURE(Write(score, damaged));
     reported.clear();
     StartProgram();
-    Form3->ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
     ASSERT_EQ(reported, QStringList{"Read beyond end of file"});  // at start
     reported.clear();
   };
@@ -192,18 +188,18 @@ TEST_F(FileFaultsTest, AnUnreadableScoreFileIsNeverLostWhateverFails) {
 // goes on, and the file keeps its bytes and its mode.
 TEST_F(FileFaultsTest, AReadOnlyScoreFileOrSavedGameIsReportedAndKeptAsItWas) {
   const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-  const std::string score = Form1->ScoreFilePath();
-  chosen = Path("game.kbsf");
-  Form1->Savegame1->trigger();
-  const QByteArray scoreBytes = Read(score), gameBytes = Read(chosen);
-  for (const std::string& path : {score, chosen})
+  const std::string score = Form1->ScoreFilePath(computer::Level::Normal);
+  Choose(Path("game.kbsf"));
+  Action("Savegame1")->trigger();
+  const QByteArray scoreBytes = Read(score), gameBytes = Read(saveName);
+  for (const std::string& path : {score, saveName})
     ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path), readOnly));
-  for (int i = 0; i < 20; ++i) Form1->Timer1Timer();
-  Form1->Game().Plane->Click(0, 0);
-  Form1->Game().Plane->Click(1, 1);  // the game has moved on since the save
-  const engine::TPlayPlane* board = Form1->Game().Plane.get();
+  for (int i = 0; i < 20; ++i) Game().Timer1Timer();
+  Game().State().Plane->Click(0, 0);
+  Game().State().Plane->Click(1, 1);  // the game has moved on since the save
+  const engine::TPlayPlane* board = Game().State().Plane.get();
 
-  Form1->Savegame1->trigger();
+  Action("Savegame1")->trigger();
   EXPECT_EQ(reported, QStringList{"File access denied"});
   ExpectGameGoesOn(board);
   StoreWin();
@@ -213,34 +209,31 @@ TEST_F(FileFaultsTest, AReadOnlyScoreFileOrSavedGameIsReportedAndKeptAsItWas) {
   ExpectGameGoesOn(board);
 
   EXPECT_EQ(Read(score), scoreBytes);
-  EXPECT_EQ(Read(chosen), gameBytes);
+  EXPECT_EQ(Read(saveName), gameBytes);
   const auto userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;  // the owner's again
-  for (const std::string& path : {score, chosen})
+  for (const std::string& path : {score, saveName})
     EXPECT_EQ(QFile::permissions(QString::fromStdString(path)) & ~userBits, readOnly) << path;
   EXPECT_EQ(Names(), (QStringList{"Score.dat", "game.kbsf"}));
 }
 
 TEST_F(FileFaultsTest, ASavedGameDeletedBetweenTheDialogAndTheOpenIsReported) {
-  chosen = Path("game.kbsf");
-  Form1->Savegame1->trigger();
-  Form1->AskOpenFileName = [this] {
-    QFile::remove(QString::fromStdString(chosen));
-    return chosen;
-  };
-  const engine::TPlayPlane* board = Form1->Game().Plane.get();
-  Form1->Loadgame1->trigger();
+  Choose(Path("game.kbsf"));
+  Action("Savegame1")->trigger();
+  whileOpenDialogIsUp = [this] { QFile::remove(QString::fromStdString(openName)); };
+  const engine::TPlayPlane* board = Game().State().Plane.get();
+  Action("Loadgame1")->trigger();
   ASSERT_EQ(reported, QStringList{"File not found"});
   ExpectGameGoesOn(board);
 }
 
 TEST_F(FileFaultsTest, AFolderChosenAsAFileIsReportedAndLeftAlone) {
-  chosen = Path("folder.kbsf");
+  Choose(Path("folder.kbsf"));
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder.kbsf"));
-  const engine::TPlayPlane* board = Form1->Game().Plane.get();
-  Form1->Savegame1->trigger();
-  Form1->Loadgame1->trigger();
+  const engine::TPlayPlane* board = Game().State().Plane.get();
+  Action("Savegame1")->trigger();
+  Action("Loadgame1")->trigger();
   EXPECT_EQ(reported, (QStringList{"File access denied", "File access denied"}));
-  EXPECT_TRUE(QFileInfo(QString::fromStdString(chosen)).isDir());
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(saveName)).isDir());
   EXPECT_EQ(Names(), (QStringList{"Score.dat", "folder.kbsf"}));
   ExpectGameGoesOn(board);
 }

@@ -30,9 +30,7 @@ class FilesTest : public WindowsTest {
     exitAnswer = false;
     StartProgram();
   }
-  void GrowIn() {
-    for (int i = 0; i < 20; ++i) Form1->Timer1Timer();
-  }
+  static void GrowIn() { Ticks(20); }
 };
 }  // namespace
 
@@ -52,10 +50,10 @@ TEST_F(FilesTest, ADamagedScoreFileIsReportedKeptAsideAndTheGameStillRuns) {
   Restart();
   ASSERT_EQ(reported.size(), 1);
   EXPECT_EQ(reported[0], "Read beyond end of file");
-  ASSERT_NE(Form1->Game().Plane, nullptr);  // the board is built and the game loop runs
-  EXPECT_TRUE(Form1->GameLoopRunning());
+  ASSERT_NE(Game().State().Plane, nullptr);  // the board is built and the game loop runs
+  EXPECT_TRUE(Game().GameLoopRunning());
   EXPECT_EQ(Read("Score.dat"), damaged);  // untouched until something is saved
-  Form1->SaveScores();
+  Form1->RecordResult(std::nullopt);
   EXPECT_EQ(Read("Score.dat").size(), 286);
   EXPECT_EQ(Read("Score.dat.damaged"), damaged);  // the unreadable file was kept aside
 }
@@ -66,7 +64,7 @@ TEST_F(FilesTest, NamesInAnExistingFileAreReadAsWindows1250) {
   bytes.replace(0, 6, QByteArray("\x05\x8A\x8E\x9A\x9E\x9D"));
   Write("Score.dat", bytes);
   Restart();
-  Form1->Highscore1->trigger();
+  Action("Highscore1")->trigger();
   ASSERT_TRUE(Form2->isVisible());
   EXPECT_EQ(Form2->Cell(0, 1), QStringLiteral("ŠŽšžť"));
 }
@@ -75,37 +73,39 @@ TEST_F(FilesTest, TheScoreTableIsWrittenWhereItWasReadWhateverChangesLater) {
   const QByteArray before = Read("Score.dat");
   QTemporaryDir elsewhere;
   forms::SetProgramFolder(elsewhere.path());  // as if the folder's place were worked out anew
-  Form1->ScoreTable()[10] = engine::DefaultScoreRecord();
-  engine::FillResult(Form1->ScoreTable()[10], "Eva", rules::kBlue, 25, 24, 49);
-  Form1->SaveScores();
+  // Eva's result of 25 to 24 enters the table.
+  engine::GameState& counts = BoardState();
+  counts.BlueCount = 25, counts.GreenCount = 24, counts.TotalCount = 49;
+  ASSERT_EQ(Form1->Winner(), rules::kBlue);
+  Form1->RecordResult(std::string("Eva"));
   EXPECT_NE(Read("Score.dat"), before);
   EXPECT_EQ(engine::DecodeName(engine::LoadScoreTable(Path("Score.dat").toStdString())[0]), "Eva");
   EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST_F(FilesTest, ASavedGameLoadsBackWithItsPlayerAndRound) {
-  Form1->SetComputerPlays(false);
+  SetComputerPlaysGreen(false);
   GrowIn();
-  Form1->Game().Plane->Click(0, 0);
-  Form1->Game().Plane->Click(1, 1);
+  Game().State().Plane->Click(0, 0);
+  Game().State().Plane->Click(1, 1);
   GrowIn();  // Green to move
   const std::string path = Path("game.kbsf").toStdString();
-  Form1->AskSaveFileName = [&] { return path; };
-  Form1->Savegame1->trigger();
+  saveName = path;
+  Action("Savegame1")->trigger();
   EXPECT_EQ(Read("game.kbsf").size(), 236);
   EXPECT_EQ(Read("game.kbsf").mid(32, 4), QByteArray::fromHex("00000a00"));
 
-  Form1->Game().Plane->Restart(9, 9);
-  Form1->AskOpenFileName = [&] { return path; };
-  Form1->Loadgame1->trigger();
+  Game().State().Plane->Restart(9, 9);
+  openName = path;
+  Action("Loadgame1")->trigger();
   GrowIn();
-  auto& board = *Form1->Game().Plane;
+  auto& board = *Game().State().Plane;
   EXPECT_EQ(board.FSizeX(), 7);
   EXPECT_EQ(board.FPlayer(), rules::kGreen);
   ASSERT_NE(board.BubbleAt(1, 1), nullptr);
   EXPECT_EQ(board.BubbleAt(1, 1)->FOwner(), rules::kBlue);
-  EXPECT_EQ(Form1->StatusBar2Model().Color(), platform::clGreenToMove);
-  EXPECT_FALSE(Form1->ComputerPlays());  // not stored in the file
+  EXPECT_EQ(Game().StatusBar2().Color(), platform::clGreenToMove);
+  EXPECT_FALSE(ComputerPlaysGreen());  // not stored in the file
   EXPECT_TRUE(reported.isEmpty());
 }
 
@@ -121,31 +121,29 @@ TEST_F(FilesTest, BadFilesLeaveTheGameUntouched) {
       {"short.kbsf", header.left(10), "Read beyond end of file"},
       {"wrong.kbsf", QByteArray("Kalmex Bubbles Save file") + QByteArray(16 + 196, '\0'), nullptr},
   };
-  engine::TPlayPlane* board = Form1->Game().Plane.get();
-  int refusals = 0;
-  Form1->ShowIncorrectFile = [&] { ++refusals; };
+  engine::TPlayPlane* board = Game().State().Plane.get();
   for (const Case& c : cases) {
     reported.clear();
-    refusals = 0;
+    messages.clear();
     if (!c.bytes.isEmpty()) Write(c.name, c.bytes);
-    Form1->AskOpenFileName = [&] { return Path(c.name).toStdString(); };
-    Form1->Loadgame1->trigger();
-    EXPECT_EQ(Form1->Game().Plane.get(), board) << c.name;
+    openName = Path(c.name).toStdString();
+    Action("Loadgame1")->trigger();
+    EXPECT_EQ(Game().State().Plane.get(), board) << c.name;
     EXPECT_EQ(board->FSizeX(), 7) << c.name;
     if (c.report) {
       ASSERT_EQ(reported.size(), 1) << c.name;
       EXPECT_EQ(reported[0], c.report) << c.name;
-      EXPECT_EQ(refusals, 0) << c.name;
+      EXPECT_EQ(IncorrectFiles(), 0) << c.name;
     } else {
       EXPECT_TRUE(reported.isEmpty()) << c.name;
-      EXPECT_EQ(refusals, 1) << c.name;
+      EXPECT_EQ(IncorrectFiles(), 1) << c.name;
     }
   }
 }
 
 TEST_F(FilesTest, ACancelledSaveDialogWritesNothing) {
-  Form1->AskSaveFileName = [] { return std::string(); };
+  saveName.clear();
   const QStringList before = QDir(folder.path()).entryList(QDir::Files);
-  Form1->Savegame1->trigger();
+  Action("Savegame1")->trigger();
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
 }

@@ -36,20 +36,28 @@ class GameLoopTest : public WindowsTest {
  protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    Form1->Timer2.stop();  // no random pulses: the board comes to rest and stays there
+    Timer("Timer2")->stop();  // no random pulses: the board comes to rest and stays there
     Form1->show();
   }
   // The timer asleep over a board where nothing moves (right after a click it still dozes,
   // but not for long).
   static bool Asleep() {
-    return Form1->GameLoopDozing() && !Form1->Timer1.isActive() && engine::BoardRests(Form1->Game()) &&
-           Form1->QuietSteps() == game::GameLoopPacer::kForever;
+    return Game().GameLoopDozing() && !Timer("Timer1")->isActive() && engine::BoardRests(Game().State()) &&
+           Game().QuietSteps() == game::GameLoopPacer::kForever;
+  }
+  // Blue clones from (0, 0) to (1, 1) and the computer, Green, chooses its reply: its
+  // one-second pause begins.
+  static void ComputerPauses() {
+    Game().ClickCell({0, 0});
+    Game().ClickCell({1, 1});
+    for (int i = 0; i < 40 && !Game().ComputerBusy(); ++i) Game().Timer1Timer();
+    ASSERT_TRUE(Game().ComputerPausing());
   }
   static QImage CellOnScreen(int x, int y) {
-    return Form1->Image2->grab().toImage().copy(31 * x + 1, 31 * y + 1, 30, 30);
+    return Image2()->grab().toImage().copy(31 * x + 1, 31 * y + 1, 30, 30);
   }
-  static engine::TPlayPlane& Board() { return *Form1->Game().Plane; }
-  static QRgb OnScreen(int x, int y) { return Form1->Image2->grab().toImage().pixel(x, y); }
+  static engine::TPlayPlane& Board() { return *Game().State().Plane; }
+  static QRgb OnScreen(int x, int y) { return Image2()->grab().toImage().pixel(x, y); }
   // Runs the event loop as the program does (waiting for events, which is when the sleeping
   // loop is woken), until `done` holds or `ms` have passed; returns `done`.
   static bool RunUntil(const std::function<bool()>& done, int ms) {
@@ -68,20 +76,20 @@ class GameLoopTest : public WindowsTest {
 
 TEST_F(GameLoopTest, SleepsOnceTheBoardRestsAndAClickWakesItToShowTheSelection) {
   ASSERT_TRUE(RunUntil(Asleep, 3000));
-  EXPECT_TRUE(engine::BoardRests(Form1->Game()));
+  EXPECT_TRUE(engine::BoardRests(Game().State()));
   EXPECT_EQ(OnScreen(0, 0), QColor(Qt::black).rgb());  // the grid at (0, 0)
-  QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(10, 10));  // Blue's corner bubble
+  QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(10, 10));  // Blue's corner bubble
   ASSERT_TRUE(Board().FSelected());
   // One step shows the selection's red frame, and the loop sleeps again.
   ASSERT_TRUE(RunUntil([] { return Asleep() && OnScreen(0, 0) == QColor(Qt::red).rgb(); }, 1000));
-  EXPECT_TRUE(Form1->Game().display.image->Dirty().Empty());
+  EXPECT_TRUE(Game().Picture().Dirty().Empty());
   // The move wakes it too, and it sleeps again only after the turn has passed.
-  QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(40, 40));
-  Form1->SetComputerPlays(false);
+  QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(40, 40));
+  SetComputerPlaysGreen(false);
   ASSERT_TRUE(RunUntil(Asleep, 3000));
   EXPECT_EQ(Board().FPlayer(), rules::kGreen);
   EXPECT_EQ(Board().BubbleAt(1, 1)->FState(), engine::asIdle);
-  EXPECT_EQ(Form1->StatusBar1Model().PanelText(0), "3     ( 60% )");
+  EXPECT_EQ(Game().StatusBar1().PanelText(0), "3     ( 60% )");
 }
 
 TEST_F(GameLoopTest, APulseIsShownWhileTheTimerSleepsThroughItsQuietSteps) {
@@ -104,7 +112,7 @@ TEST_F(GameLoopTest, AnEventFindsTheQuietStepsMadeButNotTheNextOneThatShowsSomet
     started = true;
   });
   ASSERT_TRUE(RunUntil([&] { return started; }, 1000));
-  ASSERT_TRUE(Form1->GameLoopDozing());
+  ASSERT_TRUE(Game().GameLoopDozing());
   QTest::qSleep(70);  // beats pass while no event is handled
   QEvent nudge(QEvent::User);
   QCoreApplication::sendEvent(Form1, &nudge);
@@ -114,43 +122,45 @@ TEST_F(GameLoopTest, AnEventFindsTheQuietStepsMadeButNotTheNextOneThatShowsSomet
 
 TEST_F(GameLoopTest, NoStepIsQuietWhileTheComputerIsToMoveOrSomethingWaitsToBeShown) {
   ASSERT_TRUE(RunUntil(Asleep, 3000));
-  Form1->SetComputerPlays(true);
+  SetComputerPlaysGreen(true);
   struct Case {
     const char* name;
     std::function<void()> change, undo;
     int quiet;
   };
   const int allQuiet = game::GameLoopPacer::kForever;
-  auto& game = Form1->Game();
+  engine::GameState& state = BoardState();
   const Case cases[] = {
       {"a resting board, Blue to move", [] {}, [] {}, allQuiet},
       {"Green to move, played by the computer", [] { Board().SwitchPlayer(); }, [] { Board().SwitchPlayer(); }, 0},
       {"Green to move, played by a person",
-       [] { Board().SwitchPlayer(); Form1->SetComputerPlays(false); },
-       [] { Board().SwitchPlayer(); Form1->SetComputerPlays(true); }, allQuiet},
-      {"the computer's pause", [] { Form1->Computer().Begin(); }, [] { Form1->Computer().Abandon(); }, 0},
+       [] { Board().SwitchPlayer(); SetComputerPlaysGreen(false); },
+       [] { Board().SwitchPlayer(); SetComputerPlaysGreen(true); }, allQuiet},
+      // A person plays Green from its next move, so that only the pause keeps the loop awake.
+      {"the computer's pause",
+       [] { ComputerPauses(); SetComputerPlaysGreen(false); },
+       [] { SetComputerPlaysGreen(true); EXPECT_TRUE(RunUntil(Asleep, 3000)); }, 0},
       {"a pulse just started", [] { Board().BubbleAt(0, 0)->StartPulse(); }, [] { Board().BubbleAt(0, 0)->Settle(); }, 1},
-      {"an end of turn pending", [&] { game.TurnFinished = true; }, [&] { game.TurnFinished = false; }, 0},
-      {"something drawn", [&] { game.display.image->MarkDirty({0, 0, 1, 1}); }, [&] { game.display.image->TakeDirty(); },
-       0},
+      {"an end of turn pending", [&] { state.TurnFinished = true; }, [&] { state.TurnFinished = false; }, 0},
+      {"something drawn", [] { Game().Picture().MarkDirty({0, 0, 1, 1}); }, [] { Game().Picture().TakeDirty(); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.change();
-    EXPECT_EQ(Form1->QuietSteps(), c.quiet);
+    EXPECT_EQ(Game().QuietSteps(), c.quiet);
     c.undo();
   }
-  game.Plane.reset();
-  EXPECT_EQ(Form1->QuietSteps(), allQuiet);
+  Game().Close();  // no board any more
+  EXPECT_EQ(Game().QuietSteps(), allQuiet);
 }
 
 TEST_F(GameLoopTest, ClosingTheWindowStopsTheLoopEvenAsleep) {
   ASSERT_TRUE(RunUntil(Asleep, 3000));
   exitAnswer = true;
-  Form1->Exit1->trigger();
-  EXPECT_FALSE(Form1->GameLoopRunning());
+  Action("Exit1")->trigger();
+  EXPECT_FALSE(Game().GameLoopRunning());
   RunUntil([] { return false; }, 60);
-  EXPECT_FALSE(Form1->Timer1.isActive());
+  EXPECT_FALSE(Timer("Timer1")->isActive());
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ class HintTest : public WindowsTest {
     const std::int32_t B = engine::kBlueCode, G = engine::kGreenCode, E = engine::kEmptyCode;
     const std::string path = folder.filePath("one_win.kbsf").toStdString();
     engine::WriteSavedGame(path, {3, 3, rules::kBlue, 1, {B, E, G, E, E, G, E, E, G}});
-    Form1->LoadGameFile(path);
+    ASSERT_TRUE(Game().Load(path));
     Ticks(20);
-    ASSERT_TRUE(Form1->Hint1->isEnabled());
+    ASSERT_TRUE(Action("Hint1")->isEnabled());
   }
   static bool WaitFor(const std::function<bool()>& done, int ms) {
     QElapsedTimer clock;
@@ -32,37 +32,37 @@ class HintTest : public WindowsTest {
     while (!done() && clock.elapsed() < ms) QTest::qWait(5);
     return done();
   }
-  static QRgb OnScreen(int x, int y) { return Form1->Image2->grab().toImage().pixel(x, y); }
+  static QRgb OnScreen(int x, int y) { return Image2()->grab().toImage().pixel(x, y); }
 };
 
 TEST_F(HintTest, FramesTheStrongestMoveWithoutSelectingAndAClickEndsIt) {
   Form1->show();
   ASSERT_NO_FATAL_FAILURE(LoadOneWinningMove());
-  EXPECT_FALSE(Form1->Assisted());
-  Form1->Hint1->trigger();
-  ASSERT_TRUE(WaitFor([] { return Form1->HintShown(); }, 3000));
+  EXPECT_FALSE(Game().Assisted());
+  Action("Hint1")->trigger();
+  ASSERT_TRUE(WaitFor([] { return Game().HintShown().has_value(); }, 3000));
 
-  const auto hint = *Form1->Image2->Hint();
+  const auto hint = *Image2()->Hint();
   EXPECT_EQ(hint.first, (rules::Cell{0, 0}));
   EXPECT_EQ(hint.second, (rules::Cell{1, 1}));
   // Both squares framed on screen in the hint's colour; nothing selected, nothing hatched.
   EXPECT_EQ(OnScreen(0, 15), forms::BoardView::kHintColour);
   EXPECT_EQ(OnScreen(31 + 15, 31), forms::BoardView::kHintColour);
   EXPECT_EQ(OnScreen(62 + 15, 62), platform::ToPixel(platform::clBlack));  // a cell not hinted
-  EXPECT_FALSE(Form1->Game().Plane->FSelected());
-  EXPECT_TRUE(Form1->Assisted());
+  EXPECT_FALSE(Game().State().Plane->FSelected());
+  EXPECT_TRUE(Game().Assisted());
 
   // A click ends it; the board is as it was before the hint.
-  QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(77, 77));
-  EXPECT_FALSE(Form1->HintShown());
+  QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(77, 77));
+  EXPECT_FALSE(Game().HintShown().has_value());
   EXPECT_EQ(OnScreen(0, 15), platform::ToPixel(platform::clBlack));
 }
 
 TEST_F(HintTest, GoesByItselfAndAKeyOrANewGameEndsItBeforeItsAnswerComes) {
   ASSERT_NO_FATAL_FAILURE(LoadOneWinningMove());
-  Form1->Hint1->trigger();
-  ASSERT_TRUE(WaitFor([] { return Form1->HintShown(); }, 3000));
-  EXPECT_TRUE(WaitFor([] { return !Form1->HintShown(); }, 2500));  // about 1.5 s
+  Action("Hint1")->trigger();
+  ASSERT_TRUE(WaitFor([] { return Game().HintShown().has_value(); }, 3000));
+  EXPECT_TRUE(WaitFor([] { return !Game().HintShown().has_value(); }, 2500));  // about 1.5 s
 
   struct Case {
     const char* name;
@@ -74,11 +74,11 @@ TEST_F(HintTest, GoesByItselfAndAKeyOrANewGameEndsItBeforeItsAnswerComes) {
   };
   for (const Case& c : cases) {
     ASSERT_NO_FATAL_FAILURE(LoadOneWinningMove());
-    Form1->Hint1->trigger();
+    Action("Hint1")->trigger();
     c.end();
     // Whatever the search finds for the old position is dropped.
     QTest::qWait(1300);
-    EXPECT_FALSE(Form1->HintShown()) << c.name;
+    EXPECT_FALSE(Game().HintShown().has_value()) << c.name;
   }
 }
 

@@ -26,26 +26,26 @@ class KeyboardTest : public WindowsTest {
   // Whether the board on screen shows the cursor's ring in cell (x, y): light along the
   // inside of the border, dark one pixel further in.
   static bool RingShownIn(int x, int y) {
-    const QImage shown = Form1->Image2->grab().toImage();
+    const QImage shown = Image2()->grab().toImage();
     const int left = 31 * x + 1, top = 31 * y + 1;
     return shown.pixel(left + 15, top) == qRgb(255, 255, 255) && shown.pixel(left, top + 15) == qRgb(255, 255, 255) &&
            shown.pixel(left + 15, top + 1) == qRgb(0, 0, 0) && shown.pixel(left + 28, top + 15) == qRgb(0, 0, 0);
   }
-  static engine::TPlayPlane& Board() { return *Form1->Game().Plane; }
+  static engine::TPlayPlane& Board() { return *Game().State().Plane; }
 };
 
 TEST_F(KeyboardTest, ArrowKeysMoveACursorWhoseCellSpaceAndReturnPressAsTheMouseWould) {
-  Form1->SetComputerPlays(false);
+  SetComputerPlaysGreen(false);
   Ticks(20);
-  const platform::Bitmap picture = *Form1->Game().display.image;
-  EXPECT_FALSE(Form1->Image2->Cursor());
+  const platform::Bitmap picture = Game().Picture();
+  EXPECT_FALSE(Image2()->Cursor());
   EXPECT_FALSE(RingShownIn(0, 0));
 
   // The first arrow brings the cursor up in the top-left cell, on the screen only.
   Key(Qt::Key_Right);
-  EXPECT_EQ(Form1->Image2->Cursor(), (rules::Cell{0, 0}));
+  EXPECT_EQ(Image2()->Cursor(), (rules::Cell{0, 0}));
   EXPECT_TRUE(RingShownIn(0, 0));
-  EXPECT_TRUE(testing_display::SamePicture(*Form1->Game().display.image, picture));
+  EXPECT_TRUE(testing_display::SamePicture(Game().Picture(), picture));
   // Space selects Blue's bubble there; Return on a cell in reach moves it.
   Key(Qt::Key_Space);
   ASSERT_TRUE(Board().FSelected());
@@ -64,15 +64,15 @@ TEST_F(KeyboardTest, ArrowKeysMoveACursorWhoseCellSpaceAndReturnPressAsTheMouseW
 
   // The cursor stays on the board.
   for (int i = 0; i < 3; ++i) Key(Qt::Key_Left);
-  EXPECT_EQ(Form1->Image2->Cursor(), (rules::Cell{0, 0}));
+  EXPECT_EQ(Image2()->Cursor(), (rules::Cell{0, 0}));
   // A press of the mouse on the board hides it; the next arrow brings it up where the mouse
   // pressed.
-  QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(31 * 6 + 10, 10));
+  QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(31 * 6 + 10, 10));
   EXPECT_TRUE(Board().FSelected());
-  EXPECT_FALSE(Form1->Image2->Cursor());
+  EXPECT_FALSE(Image2()->Cursor());
   EXPECT_FALSE(RingShownIn(0, 0));
   Key(Qt::Key_Down);
-  EXPECT_EQ(Form1->Image2->Cursor(), (rules::Cell{6, 0}));
+  EXPECT_EQ(Image2()->Cursor(), (rules::Cell{6, 0}));
   Key(Qt::Key_Enter);
   EXPECT_FALSE(Board().FSelected()) << "the keypad's Enter deselects Green's bubble again";
 }
@@ -106,13 +106,11 @@ TEST_F(KeyboardTest, EveryWindowStartsAtItsFirstControlAndTabWalksThemInOrder) {
 
   // The game-over window: the name box whenever it asks for a name, also when OK had the keys
   // at the game's end before.
-  Form1->Game().BlueCount = 3;
-  Form1->Game().TotalCount = 5;
-  Form1->ShowGameOver();
+  GameEnds(3, 2);
   ExpectTabOrder(Form3, {Form3->Edit1, Form3->Button1});
   Form3->Button1->setFocus();
   Form3->hide();
-  Form1->ShowGameOver();
+  GameOver();
   EXPECT_EQ(Form3->focusWidget(), Form3->Edit1);
 }
 

@@ -48,15 +48,11 @@ class MonkeyTest : public WindowsTest {
     WindowsTest::SetUp();
     // The computer's pause is shortened to keep thousands of steps quick; the steps go on
     // during it, as a user's would.
-    Form1->Timer3.setInterval(1);
-    Form1->Timer1.stop();  // the monkey ticks by hand
-    Form1->Timer2.stop();
-    Form1->ShowIncorrectFile = [this] { ++refusals; };
-    Form3->ShowMessage = [this](const QString& text) { notes.append(text); };
-    Form1->AskSaveFileName = [this] { return saveName; };
-    Form1->AskOpenFileName = [this] {
+    Timer("Timer3")->setInterval(1);
+    Timer("Timer1")->stop();  // the monkey ticks by hand
+    Timer("Timer2")->stop();
+    whileOpenDialogIsUp = [this] {
       if (deleteBeforeOpen) QFile::remove(QString::fromStdString(openName));  // gone since the dialog
-      return openName;
     };
     QDir(folder.path()).mkdir("folder.kbsf");
     Write("garbage.kbsf", QByteArray(300, '\x5A'));
@@ -95,23 +91,23 @@ class MonkeyTest : public WindowsTest {
   }
 
   void PressBoard() {
-    const auto& board = *Form1->Game().Plane;
+    const auto& board = *Game().State().Plane;
     QPoint at;
     if (OneIn(3)) {
-      at = QPoint(Pick(Form1->Image2->width() + 1), Pick(Form1->Image2->height() + 1));
+      at = QPoint(Pick(Image2()->width() + 1), Pick(Image2()->height() + 1));
     } else {
       const rules::Cell cell = testing_display::RandomClick(board, rng);
       at = QPoint(31 * cell.X + 1 + Pick(30), 31 * cell.Y + 1 + Pick(30));
     }
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-    QTest::mousePress(Form1->Image2, buttons[Pick(4)], {}, at);
+    QTest::mousePress(Image2(), buttons[Pick(4)], {}, at);
   }
 
   void Ticks() {
     const int n = 1 + Pick(OneIn(4) ? 60 : 8);
     for (int i = 0; i < n; ++i) {
-      Form1->Timer1Timer();
-      if (i % 5 == 4) Form1->Timer2Timer();
+      Game().Timer1Timer();
+      if (i % 5 == 4) Game().Timer2Timer();
     }
   }
 
@@ -129,17 +125,17 @@ class MonkeyTest : public WindowsTest {
   // A menu command, as far as the user can reach the menu: only while the window is enabled.
   void MenuCommand() {
     if (!Form1->isEnabled()) return;
-    QAction* actions[] = {Form1->Newgame1,   Form1->Savegame1,        Form1->Loadgame1, Form1->Highscore1,
-                          Form1->Exit1,      Form1->Largeplayerturn1, Form1->Gamerules1, Form1->About1,
-                          Form1->Undomove1,  Form1->Redomove1,        Form1->Showlastmove1};
+    QAction* actions[] = {Action("Newgame1"),  Action("Savegame1"),        Action("Loadgame1"), Action("Highscore1"),
+                          Action("Exit1"),     Action("Largeplayerturn1"), Action("Gamerules1"), Action("About1"),
+                          Action("Undomove1"), Action("Redomove1"),        Action("Showlastmove1")};
     QAction* action = actions[Pick(11)];
-    if (action == Form1->Savegame1) {
+    if (action == Action("Savegame1")) {
       const std::string names[] = {File("game.kbsf"), File("game.kbsf"), File("folder.kbsf"),
                                    File("no such folder/game.kbsf"), std::string()};
       saveName = names[Pick(5)];
       return Save();
     }
-    if (action == Form1->Loadgame1) {
+    if (action == Action("Loadgame1")) {
       const std::string names[] = {File("game.kbsf"),   File("nearly_over.kbsf"), File("nearly_over.kbsf"),
                                    File("garbage.kbsf"), File("short.kbsf"),       File("wrong.kbsf"),
                                    File("folder.kbsf"),  File("missing.kbsf"),     File("vanishing.kbsf"),
@@ -150,7 +146,7 @@ class MonkeyTest : public WindowsTest {
       fileStep = true;
       MaybeFail();
     }
-    if (action == Form1->Gamerules1) fileStep = true;  // the rules file is read
+    if (action == Action("Gamerules1")) fileStep = true;  // the rules file is read
     action->trigger();
   }
 
@@ -160,7 +156,7 @@ class MonkeyTest : public WindowsTest {
     MaybeFail();
     const int before = int(reported.size());
     const QByteArray previous = Read(File("game.kbsf"));
-    Form1->Savegame1->trigger();
+    Action("Savegame1")->trigger();
     if (saveName == File("game.kbsf") && reported.size() > before) {
       EXPECT_EQ(Read(File("game.kbsf")), previous) << "a failed save changed the saved game";
     }
@@ -230,36 +226,41 @@ class MonkeyTest : public WindowsTest {
       EXPECT_TRUE(kFileMessages.contains(reported[k])) << "unexpected report: " << reported[k].toStdString();
     }
     checkedReports = reported.size();
-    for (const QString& note : notes) EXPECT_EQ(note, "Enter your name !!!");
-    notes.clear();
+    // Files refused as not saved games are counted; the only other message is the game-over
+    // window's.
+    for (const Message& message : messages) {
+      if (message.text == "Incorrect file") ++refusals;
+      else EXPECT_EQ(message.text, "Enter your name !!!");
+    }
+    messages.clear();
     const bool secondaryUp = OKBottomDlg->isVisible() || Form2->isVisible() ||
                              Form3->isVisible() || Form5->isVisible() || AboutBox->isVisible();
     ASSERT_TRUE(Form1->isEnabled() || secondaryUp) << "the main window is disabled with nothing to enable it";
-    ASSERT_NE(Form1->Game().Plane, nullptr);
-    const auto& board = *Form1->Game().Plane;
+    ASSERT_NE(Game().State().Plane, nullptr);
+    const auto& board = *Game().State().Plane;
     ASSERT_TRUE(testing_display::BubblesConsistent(board));
     ASSERT_TRUE(testing_display::SelectionConsistent(board));
     // The computer is only ever busy in its pause, whose timer will end it.
-    ASSERT_TRUE(!Form1->ComputerBusy() || Form1->Timer3.isActive());
+    ASSERT_TRUE(!Game().ComputerBusy() || Game().ComputerPausing());
     // Moves are taken back or made again only on a board at rest with nothing under way.
-    if (Form1->Undomove1->isEnabled() || Form1->Redomove1->isEnabled()) {
-      ASSERT_TRUE(Form1->Game().AllIdle && !Form1->Game().TurnFinished && !Form1->ComputerBusy());
+    if (Action("Undomove1")->isEnabled() || Action("Redomove1")->isEnabled()) {
+      ASSERT_TRUE(Game().State().AllIdle && !Game().State().TurnFinished && !Game().ComputerBusy());
     }
-    ASSERT_FALSE(Form1->Timer1.isActive()) << "the game timer stopped by hand was woken";
+    ASSERT_FALSE(Timer("Timer1")->isActive()) << "the game timer stopped by hand was woken";
   }
 
   void Run(std::uint32_t seed, int steps) {
     rng.seed(seed);
     Form1->show();
     for (int step = 0; step < steps; ++step) {
-      const rules::Player mover = Form1->Game().Plane->FPlayer();
+      const rules::Player mover = Game().State().Plane->FPlayer();
       const bool over = Form3->isVisible();
-      const bool assisted = Form1->Assisted();
+      const bool assisted = Game().Assisted();
       Step();
       ASSERT_NO_FATAL_FAILURE(CheckStep(step));
-      if (Form1->Game().Plane->FPlayer() != mover) ++moves;
+      if (Game().State().Plane->FPlayer() != mover) ++moves;
       if (!over && Form3->isVisible()) ++gameOvers;
-      if (!assisted && Form1->Assisted()) ++takenBack;
+      if (!assisted && Game().Assisted()) ++takenBack;
     }
   }
   int moves = 0;      // steps after which the other player was to move
@@ -267,13 +268,11 @@ class MonkeyTest : public WindowsTest {
   int takenBack = 0;  // steps that took the first move of a game back
 
   std::mt19937 rng;
-  std::string saveName, openName;
   bool deleteBeforeOpen = false;
   bool fileStep = false;
   qsizetype checkedReports = 0;
   int refusals = 0;
   int savesWritten = 0;
-  QStringList notes;
 };
 
 TEST_F(MonkeyTest, ThousandsOfRandomStepsLeaveTheProgramWhole) {

@@ -144,13 +144,14 @@ class FilesLocationTest : public WindowsTest {
   void SetUp() override {
     forms::SetProgramFolderWritable(writable);
     QDir().mkpath(users.Path("home/Documents"));
+    desktopFileDialogs = true;
     WindowsTest::SetUp();
   }
   void TearDown() override {
     WindowsTest::TearDown();
     forms::SetProgramFolderWritable(std::nullopt);
   }
-  // Opens the real save dialog and reports the folder it shows, then cancels it.
+  // Opens the desktop's save dialog and reports the folder it shows, then cancels it.
   QString SaveDialogFolder() {
     QString shown;
     QTimer::singleShot(0, [&] {
@@ -159,7 +160,7 @@ class FilesLocationTest : public WindowsTest {
       shown = dialog->directory().absolutePath();
       dialog->reject();
     });
-    Form1->Savegame1->trigger();
+    Action("Savegame1")->trigger();
     return shown;
   }
 
@@ -185,7 +186,7 @@ TEST_F(NotWritableFolderTest, TheScoresGoToTheUsersDataFolderAndTheDialogsOpenIn
   EXPECT_EQ(QFileInfo(score).size(), 286);  // the default table, written at start-up
   EXPECT_FALSE(QFile::exists(folder.filePath("Score.dat")));
   QFile::remove(score);
-  Form1->SaveScores();
+  Form1->RecordResult(std::nullopt);
   EXPECT_EQ(QFileInfo(score).size(), 286);
   EXPECT_EQ(SaveDialogFolder(), users.Path("home/Documents"));
   EXPECT_TRUE(reported.isEmpty());

@@ -24,14 +24,14 @@ class ProgramStartTest : public WindowsTest {
 };
 
 TEST_F(ProgramStartTest, OptionsAreRememberedInTheConfigurationFolderForTheNextRun) {
-  EXPECT_FALSE(Form1->Largeplayerturn1->isChecked());
-  EXPECT_FALSE(Form1->Showlastmove1->isChecked());
-  Form1->Largeplayerturn1Click();
-  Form1->Showlastmove1Click();
+  EXPECT_FALSE(Action("Largeplayerturn1")->isChecked());
+  EXPECT_FALSE(Action("Showlastmove1")->isChecked());
+  Action("Largeplayerturn1")->trigger();
+  Action("Showlastmove1")->trigger();
   Restart();
-  EXPECT_TRUE(Form1->Largeplayerturn1->isChecked());
-  EXPECT_TRUE(Form1->Showlastmove1->isChecked());
-  EXPECT_TRUE(Form1->Game().display.showLastMove);
+  EXPECT_TRUE(Action("Largeplayerturn1")->isChecked());
+  EXPECT_TRUE(Action("Showlastmove1")->isChecked());
+  EXPECT_TRUE(Game().State().display.showLastMove);
   // The indicator comes up with the main window, not before.
   EXPECT_FALSE(Form4->isVisible());
   Form6->Button1Click();
@@ -40,11 +40,11 @@ TEST_F(ProgramStartTest, OptionsAreRememberedInTheConfigurationFolderForTheNextR
   const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/kalmex-bubbles/kalmex-bubbles.conf";
   EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
 
-  Form1->Largeplayerturn1Click();
-  Form1->Showlastmove1Click();
+  Action("Largeplayerturn1")->trigger();
+  Action("Showlastmove1")->trigger();
   Restart();
-  EXPECT_FALSE(Form1->Largeplayerturn1->isChecked());
-  EXPECT_FALSE(Form1->Showlastmove1->isChecked());
+  EXPECT_FALSE(Action("Largeplayerturn1")->isChecked());
+  EXPECT_FALSE(Action("Showlastmove1")->isChecked());
 }
 
 TEST_F(ProgramStartTest, ASavedGameNamedOnTheCommandLineOpensOnceTheLanguageIsChosen) {
@@ -72,22 +72,21 @@ TEST_F(ProgramStartTest, ASavedGameNamedOnTheCommandLineOpensOnceTheLanguageIsCh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
-    int incorrect = 0;
-    Form1->ShowIncorrectFile = [&] { ++incorrect; };
+    messages.clear();
     reported.clear();
     windows->OpenAfterLanguageChoice(c.path);
-    const game::KeptPosition startUp = game::KeepPosition(Form1->Game());
-    const engine::TPlayPlane* startUpBoard = Form1->Game().Plane.get();
+    const game::KeptPosition startUp = game::KeepPosition(Game().State());
+    const engine::TPlayPlane* startUpBoard = Game().State().Plane.get();
     Form6->RadioButton2->setChecked(true);
     Form6->Button1Click();
     EXPECT_TRUE(Form1->isVisible());
-    EXPECT_EQ(incorrect, c.incorrectFiles);
+    EXPECT_EQ(IncorrectFiles(), c.incorrectFiles);
     EXPECT_EQ(reported, c.reports);
     if (c.incorrectFiles == 0 && c.reports.isEmpty()) {
-      EXPECT_EQ(engine::FromBoard(*Form1->Game().Plane, Form1->Game().RoundNo), saved);
+      EXPECT_EQ(engine::FromBoard(*Game().State().Plane, Game().State().RoundNo), saved);
     } else {
-      EXPECT_EQ(Form1->Game().Plane.get(), startUpBoard);
-      EXPECT_EQ(game::KeepPosition(Form1->Game()), startUp);
+      EXPECT_EQ(Game().State().Plane.get(), startUpBoard);
+      EXPECT_EQ(game::KeepPosition(Game().State()), startUp);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,29 +53,13 @@ engine::TScoreTable DefaultTable() {
 
 class SecondaryWindowsTest : public WindowsTest {
  protected:
-  void SetUp() override {
-    WindowsTest::SetUp();
-    Form3->ShowMessage = [this](const QString& text) { messages.append(text); };
-  }
-
-  // The end of a game with these final counts, as the board's tick announces it.
-  void GameEnds(int blue, int green) {
-    engine::GameState& game = Form1->Game();
-    game.BlueCount = blue;
-    game.GreenCount = green;
-    game.TotalCount = blue + green;
-    Form1->ShowGameOver();
-  }
-
   QString FilePath(const QString& name) const { return QDir(folder.path()).filePath(name); }
-  QString ScoreFile() const { return QString::fromStdString(Form1->ScoreFilePath()); }
+  QString ScoreFile() const { return QString::fromStdString(Form1->ScoreFilePath(computer::Level::Normal)); }
   void WriteFile(const QString& name, const QByteArray& bytes) {
     QFile file(FilePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
   }
-
-  QStringList messages;
 };
 
 // ---- game over and high score ----
@@ -117,7 +102,7 @@ TEST_P(GameOverWinTest, AnnouncesTheWinnerStoresTheResultAndListsIt) {
   EXPECT_EQ(engine::DecodeName(top), c.name);
   EXPECT_EQ(engine::DisplayedPercent(top), c.percent);
   EXPECT_EQ(engine::DisplayedScore(top), c.score);
-  EXPECT_EQ(engine::LoadScoreTable(Form1->ScoreFilePath()), Form1->ScoreTable());
+  EXPECT_EQ(engine::LoadScoreTable(Form1->ScoreFilePath(computer::Level::Normal)), Form1->ScoreTable());
   EXPECT_EQ(Form2->Cell(0, 1), c.name);
   EXPECT_EQ(Form2->Cell(1, 1), QString::number(c.percent));
   EXPECT_EQ(Form2->Cell(2, 1), QString::number(c.score));
@@ -169,7 +154,7 @@ TEST_F(SecondaryWindowsTest, AnEmptyNameIsRefusedAndNothingIsStored) {
   Form3->Edit1->clear();
   ASSERT_TRUE(QFile::remove(ScoreFile()));
   QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-  EXPECT_EQ(messages, QStringList{"Enter your name !!!"});
+  EXPECT_EQ(MessageTexts(), QStringList{"Enter your name !!!"});
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_FALSE(Form2->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
@@ -206,10 +191,20 @@ TEST_F(SecondaryWindowsTest, AFailedScoreWriteIsReportedAndTheGameOverWindowStay
 }
 
 TEST_F(SecondaryWindowsTest, TheHighScoreWindowFromTheMenuShowsTheTableReadAtStart) {
+  engine::TScoreTable table = DefaultTable();
+  table[1].Score = engine::ScrambleWord(300);  // a damaged record shows below zero
+  table[10].PlayerName[0] = 0;                 // the working slot is never shown
+  QByteArray bytes;
+  for (const engine::TScoreRecord& record : table) {
+    const auto recordBytes = record.ToBytes();
+    bytes.append(reinterpret_cast<const char*>(recordBytes.data()), qsizetype(recordBytes.size()));
+  }
+  EndProgram();
+  ASSERT_NO_FATAL_FAILURE(WriteFile("Score.dat", bytes));
+  StartProgram();
+  ASSERT_EQ(Form1->ScoreTable(), table);
   Form1->show();
-  Form1->ScoreTable()[1].Score = engine::ScrambleWord(300);  // a damaged record shows below zero
-  Form1->ScoreTable()[10].PlayerName[0] = 0;                 // the working slot is never shown
-  Form1->Highscore1->trigger();
+  Action("Highscore1")->trigger();
   ASSERT_TRUE(Form2->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
   EXPECT_EQ(Form2->Cell(0, 0), "Player name");
@@ -233,11 +228,11 @@ TEST_F(SecondaryWindowsTest, ClosingASecondaryWindowEnablesTheMainWindow) {
     std::function<void()> open;
   };
   const Case cases[] = {
-      {"new game", OKBottomDlg, [] { Form1->Newgame1->trigger(); }},
-      {"high score", Form2, [] { Form1->Highscore1->trigger(); }},
-      {"rules", Form5, [] { Form1->Gamerules1->trigger(); }},
-      {"about", AboutBox, [] { Form1->About1->trigger(); }},
-      {"game over", Form3, [this] { GameEnds(2, 1); }},
+      {"new game", OKBottomDlg, [] { Action("Newgame1")->trigger(); }},
+      {"high score", Form2, [] { Action("Highscore1")->trigger(); }},
+      {"rules", Form5, [] { Action("Gamerules1")->trigger(); }},
+      {"about", AboutBox, [] { Action("About1")->trigger(); }},
+      {"game over", Form3, [] { GameEnds(2, 1); }},
   };
   Form1->show();
   for (const Case& c : cases) {
@@ -254,7 +249,7 @@ TEST_F(SecondaryWindowsTest, ClosingASecondaryWindowEnablesTheMainWindow) {
 
 TEST_F(SecondaryWindowsTest, TheAboutBoxOkHidesItAndEnablesTheMainWindow) {
   Form1->show();
-  Form1->About1->trigger();
+  Action("About1")->trigger();
   QTest::keyClick(AboutBox, Qt::Key_Escape);  // no cancel button: Esc does nothing
   EXPECT_TRUE(AboutBox->isVisible());
   QTest::keyClick(AboutBox, Qt::Key_Return);
@@ -272,14 +267,14 @@ void Type(forms::SpinEdit* box, const QString& text) {
 
 TEST_F(SecondaryWindowsTest, TheFirstNewGameIsFiveByFiveWithAPersonPlayingGreen) {
   Form1->show();
-  engine::GameState& game = Form1->Game();
-  ASSERT_TRUE(Form1->ComputerPlays());
-  engine::ShowTurn(game, rules::kGreen);
+  const engine::GameState& game = Game().State();
+  ASSERT_TRUE(ComputerPlaysGreen());
+  engine::ShowTurn(BoardState(), rules::kGreen);
   // An end of turn or game pending from the old board must not reach the new one.
-  game.TurnFinished = true;
-  game.GameOverPending = true;
+  BoardState().TurnFinished = true;
+  BoardState().GameOverPending = true;
 
-  Form1->Newgame1->trigger();
+  Action("Newgame1")->trigger();
   ASSERT_TRUE(OKBottomDlg->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
   EXPECT_EQ(OKBottomDlg->SpinEdit1->text(), "5");
@@ -290,13 +285,13 @@ TEST_F(SecondaryWindowsTest, TheFirstNewGameIsFiveByFiveWithAPersonPlayingGreen)
   QTest::keyClick(OKBottomDlg->SpinEdit1, Qt::Key_Return);  // Enter presses OK
   EXPECT_FALSE(OKBottomDlg->isVisible());
   EXPECT_TRUE(Form1->isEnabled());
-  EXPECT_FALSE(Form1->ComputerPlays());
+  EXPECT_FALSE(ComputerPlaysGreen());
   EXPECT_EQ(game.Plane->FSizeX(), 5);
   EXPECT_EQ(game.Plane->FSizeY(), 5);
   EXPECT_EQ(game.Plane->FPlayer(), rules::kBlue);
   EXPECT_FALSE(game.TurnFinished);
   EXPECT_FALSE(game.GameOverPending);
-  EXPECT_EQ(Form1->StatusBar2Model().Color(), platform::clBlueToMove);
+  EXPECT_EQ(Game().StatusBar2().Color(), platform::clBlueToMove);
   EXPECT_TRUE(SamePicture(Form1->IndicatorPicture(), Form1->Lists().ImageList4.Frame(rules::kBlue)));
 }
 
@@ -311,12 +306,12 @@ TEST_F(SecondaryWindowsTest, TypedSizesAreClampedAndWhatIsNoNumberCountsAsFive) 
       {"-", "+", 5, 5},     {"7-", "1+2", 5, 5}, {"12", "7", 12, 7},  {"19", "12", 19, 12},
   };
   for (const Case& c : cases) {
-    Form1->Newgame1->trigger();
+    Action("Newgame1")->trigger();
     Type(OKBottomDlg->SpinEdit1, c.columns);
     Type(OKBottomDlg->SpinEdit2, c.rows);
     QTest::mouseClick(OKBottomDlg->OKBtn, Qt::LeftButton);
-    EXPECT_EQ(Form1->Game().Plane->FSizeX(), c.x) << c.columns;
-    EXPECT_EQ(Form1->Game().Plane->FSizeY(), c.y) << c.rows;
+    EXPECT_EQ(Game().State().Plane->FSizeX(), c.x) << c.columns;
+    EXPECT_EQ(Game().State().Plane->FSizeY(), c.y) << c.rows;
   }
 }
 
@@ -336,19 +331,19 @@ TEST_F(SecondaryWindowsTest, CancelEscAndCloseKeepTheGameAndTheDialogKeepsItsCho
       {"close box", [] { OKBottomDlg->close(); }},
   };
   Form1->show();
-  engine::TPlayPlane* board = Form1->Game().Plane.get();
+  engine::TPlayPlane* board = Game().State().Plane.get();
   for (const Case& c : cases) {
-    Form1->Newgame1->trigger();
+    Action("Newgame1")->trigger();
     Type(OKBottomDlg->SpinEdit1, "9");
     OKBottomDlg->RadioButton2->setChecked(true);
     c.dismiss();
     EXPECT_FALSE(OKBottomDlg->isVisible()) << c.name;
     EXPECT_TRUE(Form1->isEnabled()) << c.name;
-    EXPECT_EQ(Form1->Game().Plane.get(), board) << c.name;
+    EXPECT_EQ(Game().State().Plane.get(), board) << c.name;
     EXPECT_EQ(board->FSizeX(), 7) << c.name;
-    EXPECT_TRUE(Form1->ComputerPlays()) << c.name;
+    EXPECT_TRUE(ComputerPlaysGreen()) << c.name;
   }
-  Form1->Newgame1->trigger();
+  Action("Newgame1")->trigger();
   EXPECT_EQ(OKBottomDlg->SpinEdit1->text(), "9");
   EXPECT_TRUE(OKBottomDlg->RadioButton2->isChecked());
   EXPECT_FALSE(OKBottomDlg->RadioButton1->isChecked());
@@ -361,7 +356,7 @@ TEST_F(SecondaryWindowsTest, TheRulesWindowShowsTheFileOfTheChosenLanguageReadAf
   WriteFile("rules_cz.txt", "Pravidla: \xE8\xE1st\rdruh\xE1");  // 8-bit Central European text
   Form1->show();
 
-  Form1->Gamerules1->trigger();
+  Action("Gamerules1")->trigger();
   ASSERT_TRUE(Form5->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
   EXPECT_EQ(Form5->Memo1->toPlainText(), "English rules\nsecond line");
@@ -370,12 +365,12 @@ TEST_F(SecondaryWindowsTest, TheRulesWindowShowsTheFileOfTheChosenLanguageReadAf
   EXPECT_TRUE(Form1->isEnabled());
 
   Form6->RadioButton2->setChecked(true);
-  Form1->Gamerules1->trigger();
+  Action("Gamerules1")->trigger();
   EXPECT_EQ(Form5->Memo1->toPlainText(), QStringLiteral("Pravidla: část\ndruhá"));
   Form5->Button1->click();
 
   WriteFile("rules_cz.txt", "Nová pravidla");  // UTF-8, changed while the program runs
-  Form1->Gamerules1->trigger();
+  Action("Gamerules1")->trigger();
   EXPECT_EQ(Form5->Memo1->toPlainText(), QStringLiteral("Nová pravidla"));
   EXPECT_TRUE(reported.isEmpty());
 }
@@ -383,11 +378,11 @@ TEST_F(SecondaryWindowsTest, TheRulesWindowShowsTheFileOfTheChosenLanguageReadAf
 TEST_F(SecondaryWindowsTest, AMissingRulesFileIsReportedAndTheWindowComesUpEmpty) {
   WriteFile("rules_en.txt", "Rules");
   Form1->show();
-  Form1->Gamerules1->trigger();
+  Action("Gamerules1")->trigger();
   Form5->Button1->click();
   ASSERT_TRUE(QFile::remove(FilePath("rules_en.txt")));
 
-  Form1->Gamerules1->trigger();
+  Action("Gamerules1")->trigger();
   EXPECT_EQ(reported, QStringList{"File not found"});
   EXPECT_TRUE(Form5->isVisible());
   EXPECT_TRUE(Form5->Memo1->toPlainText().isEmpty());
@@ -405,27 +400,30 @@ struct Caption {
   const char* czech;  // the same as english for a text that stays English
 };
 
-QString Panel(int i) { return QString::fromStdString(Form1->StatusBar2Model().PanelText(i)); }
+QString Panel(int i) { return QString::fromStdString(Form1->Game().StatusBar2().PanelText(i)); }
+// The caption of a menu on the bar (File, Move, Configuration, Help), and of a command.
+QString MenuTitle(int i) { return Form1->menuBar()->actions().at(i)->text(); }
+QString Text(const char* action) { return Form1->findChild<QAction*>(QString::fromLatin1(action))->text(); }
 
 std::vector<Caption> Captions() {
   return {
-      {"File", [] { return Form1->File1->title(); }, "File", "Soubor"},
-      {"New game", [] { return Form1->Newgame1->text(); }, "New game", "Nova hra"},
-      {"Save game", [] { return Form1->Savegame1->text(); }, "Save game", "Ulozit hru"},
-      {"Load game", [] { return Form1->Loadgame1->text(); }, "Load game", "Nahrat hru"},
-      {"Exit", [] { return Form1->Exit1->text(); }, "Exit", "Konec"},
-      {"Configuration", [] { return Form1->Configuration1->title(); }, "Configuration", "Konfigurace"},
-      {"Large player turn", [] { return Form1->Largeplayerturn1->text(); }, "Large player turn",
-       "Velky ukazatel hrace"},
+      {"File", [] { return MenuTitle(0); }, "File", "Soubor"},
+      {"New game", [] { return Text("Newgame1"); }, "New game", "Nova hra"},
+      {"Save game", [] { return Text("Savegame1"); }, "Save game", "Ulozit hru"},
+      {"Load game", [] { return Text("Loadgame1"); }, "Load game", "Nahrat hru"},
+      {"Exit", [] { return Text("Exit1"); }, "Exit", "Konec"},
+      {"Configuration", [] { return MenuTitle(2); }, "Configuration", "Konfigurace"},
+      {"Large player turn", [] { return Text("Largeplayerturn1"); }, "Large player turn", "Velky ukazatel hrace"},
       {"turn indicator", [] { return Form4->windowTitle(); }, "Turn now", "Na tahu je"},
-      {"Help", [] { return Form1->Help1->title(); }, "Help", "Pomoc"},
-      {"About item", [] { return Form1->About1->text(); }, "About", "O hre ..."},
-      {"Game rules item", [] { return Form1->Gamerules1->text(); }, "Game rules", "Pravidla hry"},
-      {"Computer strength", [] { return Form1->Computerstrength1->title(); }, "Computer strength", "Sila pocitace"},
-      {"Easy", [] { return Form1->StrengthItems[0]->text(); }, "Easy", "Snadna"},
-      {"Normal", [] { return Form1->StrengthItems[1]->text(); }, "Normal", "Normalni"},
-      {"Hard", [] { return Form1->StrengthItems[2]->text(); }, "Hard", "Tezka"},
-      {"Expert", [] { return Form1->StrengthItems[3]->text(); }, "Expert", "Expertni"},
+      {"Help", [] { return MenuTitle(3); }, "Help", "Pomoc"},
+      {"About item", [] { return Text("About1"); }, "About", "O hre ..."},
+      {"Game rules item", [] { return Text("Gamerules1"); }, "Game rules", "Pravidla hry"},
+      {"Computer strength", [] { return Form1->findChild<QMenu*>("Computerstrength1")->title(); }, "Computer strength",
+       "Sila pocitace"},
+      {"Easy", [] { return Text("Easy1"); }, "Easy", "Snadna"},
+      {"Normal", [] { return Text("Normal1"); }, "Normal", "Normalni"},
+      {"Hard", [] { return Text("Hard1"); }, "Hard", "Tezka"},
+      {"Expert", [] { return Text("Expert1"); }, "Expert", "Expertni"},
       {"About box", [] { return AboutBox->windowTitle(); }, "About", "O hre ..."},
       {"Version", [] { return AboutBox->Version->text(); }, "Version 1.01", "Verze 1.01"},
       {"author line", [] { return AboutBox->AuthorLine->text(); }, "Written by the Kalmex Bubbles team",
@@ -445,7 +443,7 @@ std::vector<Caption> Captions() {
       {"panel 4", [] { return Panel(4); }, "Plane size", "Velkost hraci plochy"},
       // These stay English in either language.
       {"main window", [] { return Form1->windowTitle(); }, "Kalmex Bubbles", "Kalmex Bubbles"},
-      {"High score", [] { return Form1->Highscore1->text(); }, "High score", "High score"},
+      {"High score", [] { return Text("Highscore1"); }, "High score", "High score"},
       {"X Size", [] { return OKBottomDlg->Label1->text(); }, "X Size", "X Size"},
       {"Y Size", [] { return OKBottomDlg->Label2->text(); }, "Y Size", "Y Size"},
       {"dialog OK", [] { return OKBottomDlg->OKBtn->text(); }, "OK", "OK"},
@@ -468,8 +466,8 @@ TEST_P(LanguageTest, OkSetsTheCaptionsOfTheChosenLanguageAndOpensTheGame) {
   EXPECT_FALSE(Form6->isVisible());
   EXPECT_TRUE(Form1->isVisible());
   for (const Caption& c : Captions()) EXPECT_EQ(c.text(), czech ? c.czech : c.english) << c.element;
-  EXPECT_EQ(Form1->Newgame1->shortcut(), QKeySequence(Qt::Key_F2));
-  EXPECT_EQ(Form1->Exit1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+  EXPECT_EQ(Action("Newgame1")->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(Action("Exit1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
 }
 
 TEST_P(LanguageTest, ExitAsksInTheCheckedLanguageAndCancelKeepsTheChooser) {
@@ -484,7 +482,7 @@ TEST_P(LanguageTest, ExitAsksInTheCheckedLanguageAndCancelKeepsTheChooser) {
                                     : "Warning !!|Do you want really leave the game ?");
   EXPECT_TRUE(Form6->isVisible());
   EXPECT_EQ(Form6->RadioButton2->isChecked(), czech);
-  EXPECT_NE(Form1->Game().Plane, nullptr);
+  EXPECT_NE(Game().State().Plane, nullptr);
 }
 
 // No caption is cut off: each header of the high-score table fits its column, and in the
@@ -494,14 +492,14 @@ TEST_P(LanguageTest, EveryCaptionFitsItsBox) {
   (GetParam() ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
   QTest::mouseClick(Form6->Button1, Qt::LeftButton);
 
-  Form1->Highscore1->trigger();
+  Action("Highscore1")->trigger();
   ASSERT_TRUE(Form2->isVisible());
   const QAbstractItemView& grid = *Form2->StringGrid1;  // whose column hints are public
   for (int col = 0; col < Form2->StringGrid1->columnCount(); ++col)
     EXPECT_LE(grid.sizeHintForColumn(col), Form2->StringGrid1->columnWidth(col)) << Form2->Cell(col, 0).toStdString();
   QTest::mouseClick(Form2->Button1, Qt::LeftButton);
 
-  Form1->Newgame1->trigger();
+  Action("Newgame1")->trigger();
   ASSERT_TRUE(OKBottomDlg->isVisible());
   const QLabel& label = *OKBottomDlg->Label3;
   EXPECT_EQ(label.width(), label.sizeHint().width());  // the label is as wide as its text
@@ -529,8 +527,8 @@ TEST_F(SecondaryWindowsTest, ConfirmedExitFromTheChooserEndsTheProgram) {
   exitAnswer = true;
   Form6->Button2Click();
   EXPECT_EQ(exitQuestions.size(), 1);
-  EXPECT_EQ(Form1->Game().Plane, nullptr);
-  EXPECT_FALSE(Form1->GameLoopRunning());
+  EXPECT_EQ(Game().State().Plane, nullptr);
+  EXPECT_FALSE(Game().GameLoopRunning());
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ class UndoRedoTest : public WindowsTest {
   void SetUp() override {
     WindowsTest::SetUp();
     // No random pulses: the board pictures of a rest and of its restored position must match.
-    Form1->Timer2.stop();
+    Timer("Timer2")->stop();
   }
   Shown Now() {
-    Shown s{game::KeepPosition(Form1->Game()), {}, Form1->StatusBar2Model().Color(), *Form1->Game().display.image};
+    Shown s{game::KeepPosition(Game().State()), {}, Game().StatusBar2().Color(), Game().Picture()};
     for (int panel = 0; panel < platform::StatusBarModel::kPanels; ++panel)
-      s.panels.push_back(Form1->StatusBar1Model().PanelText(panel));
+      s.panels.push_back(Game().StatusBar1().PanelText(panel));
     return s;
   }
   static void ExpectShows(const Shown& now, const Shown& then) {
@@ -53,19 +53,19 @@ class UndoRedoTest : public WindowsTest {
     Form1->Lists().ImageList4.Draw(indicator, 0, 0, then.kept.Position.ToMove);
     EXPECT_TRUE(testing_display::SamePicture(Form1->IndicatorPicture(), indicator));
   }
-  static void Press(int x, int y) { QTest::mousePress(Form1->Image2, Qt::LeftButton, {}, QPoint(31 * x + 15, 31 * y + 15)); }
+  static void Press(int x, int y) { QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(31 * x + 15, 31 * y + 15)); }
   static bool Resting() {
-    const auto& game = Form1->Game();
-    return game.AllIdle && !game.TurnFinished && !Form1->ComputerBusy();
+    const auto& game = Game().State();
+    return game.AllIdle && !game.TurnFinished && !Game().ComputerBusy();
   }
   // Steps the game loop until the board rests (with the computer's pause, a second of events).
   static void RunToRest() {
     QElapsedTimer clock;
     clock.start();
     do {
-      Form1->Timer1Timer();
-      if (Form1->ComputerBusy()) QTest::qWait(10);
-    } while ((!Resting() || (Form1->ComputerPlays() && Form1->Game().Plane->FPlayer() == rules::kGreen)) &&
+      Game().Timer1Timer();
+      if (Game().ComputerBusy()) QTest::qWait(10);
+    } while ((!Resting() || (ComputerPlaysGreen() && Game().State().Plane->FPlayer() == rules::kGreen)) &&
              clock.elapsed() < 5000);
   }
   static void Move(int fx, int fy, int tx, int ty) {
@@ -73,7 +73,7 @@ class UndoRedoTest : public WindowsTest {
     Press(tx, ty);
     RunToRest();
   }
-  void Save(const char* name) { Form1->SaveGameFile(folder.filePath(name).toStdString()); }
+  void Save(const char* name) { Game().Save(folder.filePath(name).toStdString()); }
   QByteArray Read(const char* name) const {
     QFile f(folder.filePath(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -83,8 +83,8 @@ class UndoRedoTest : public WindowsTest {
     Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
   }
-  static bool CanUndo() { return Form1->Undomove1->isEnabled(); }
-  static bool CanRedo() { return Form1->Redomove1->isEnabled(); }
+  static bool CanUndo() { return Action("Undomove1")->isEnabled(); }
+  static bool CanRedo() { return Action("Redomove1")->isEnabled(); }
 };
 
 TEST_F(UndoRedoTest, AgainstTheComputerUndoTakesBackItsReplyWithTheMoveBefore) {
@@ -100,11 +100,11 @@ TEST_F(UndoRedoTest, AgainstTheComputerUndoTakesBackItsReplyWithTheMoveBefore) {
   // Until the computer has chosen and paused, nothing can be taken back.
   QElapsedTimer clock;
   clock.start();
-  while (!Form1->ComputerBusy() && clock.elapsed() < 2000) Form1->Timer1Timer();
-  ASSERT_TRUE(Form1->ComputerBusy());
+  while (!Game().ComputerBusy() && clock.elapsed() < 2000) Game().Timer1Timer();
+  ASSERT_TRUE(Game().ComputerBusy());
   EXPECT_FALSE(CanUndo()) << "while the computer pauses";
-  Form1->Undomove1Click();
-  EXPECT_TRUE(Form1->Game().Plane->FSelected()) << "the computer's selection still stands";
+  Game().Undo();
+  EXPECT_TRUE(Game().State().Plane->FSelected()) << "the computer's selection still stands";
   RunToRest();
   const Shown reply = Now();
   ASSERT_EQ(reply.kept.Position.Round, 2);
@@ -114,7 +114,7 @@ TEST_F(UndoRedoTest, AgainstTheComputerUndoTakesBackItsReplyWithTheMoveBefore) {
 
   QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
   ExpectShows(Now(), start);
-  EXPECT_TRUE(Form1->Assisted());
+  EXPECT_TRUE(Game().Assisted());
   EXPECT_FALSE(CanUndo());
   EXPECT_TRUE(CanRedo());
   QTest::keyClick(Form1, Qt::Key_Y, Qt::ControlModifier);
@@ -123,12 +123,12 @@ TEST_F(UndoRedoTest, AgainstTheComputerUndoTakesBackItsReplyWithTheMoveBefore) {
   QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   ExpectShows(Now(), reply);
   // At rest with Blue to move, the game loop leaves the restored board alone.
-  for (int i = 0; i < 30; ++i) Form1->Timer1Timer();
+  Ticks(30);
   ExpectShows(Now(), reply);
 }
 
 TEST_F(UndoRedoTest, BetweenTwoPersonsEachUndoAndRedoIsOneTurnShownAndSavedAsItWas) {
-  Form1->SetComputerPlays(false);
+  SetComputerPlaysGreen(false);
   RunToRest();
   std::vector<Shown> rests{Now()};
   const char* const files[] = {"rest0.kbsf", "rest1.kbsf", "rest2.kbsf", "rest3.kbsf"};
@@ -142,8 +142,8 @@ TEST_F(UndoRedoTest, BetweenTwoPersonsEachUndoAndRedoIsOneTurnShownAndSavedAsItW
   Press(1, 1);       // Blue jumps next to Green's bubble and takes it
   Press(3, 1);
   EXPECT_FALSE(CanUndo()) << "while the bubbles grow and turn";
-  Form1->Undomove1Click();
-  EXPECT_FALSE(Form1->Game().AllIdle) << "an undo while animating does nothing";
+  Game().Undo();
+  EXPECT_FALSE(Game().State().AllIdle) << "an undo while animating does nothing";
   RunToRest();
   rests.push_back(Now());
   Save(files[3]);
@@ -157,50 +157,50 @@ TEST_F(UndoRedoTest, BetweenTwoPersonsEachUndoAndRedoIsOneTurnShownAndSavedAsItW
     EXPECT_EQ(Read("now.kbsf"), Read(files[i]));
   };
   for (std::size_t i = 3; i-- > 0;) {
-    Form1->Undomove1Click();
+    Game().Undo();
     expectRest(i);
   }
   EXPECT_FALSE(CanUndo());
-  Form1->Undomove1Click();
+  Game().Undo();
   expectRest(0);
   for (std::size_t i = 1; i <= 3; ++i) {
-    Form1->Redomove1Click();
+    Game().Redo();
     expectRest(i);
   }
   EXPECT_FALSE(CanRedo());
 
   // Another move after going back drops what could have been made again.
-  Form1->Undomove1Click();
+  Game().Undo();
   Move(0, 0, 0, 1);
   EXPECT_FALSE(CanRedo());
-  Form1->Undomove1Click();
+  Game().Undo();
   expectRest(2);
 }
 
 TEST_F(UndoRedoTest, ANewOrLoadedGameStartsAFreshHistory) {
-  Form1->SetComputerPlays(false);
+  SetComputerPlaysGreen(false);
   RunToRest();
   Move(0, 0, 1, 1);
   Save("one move.kbsf");
-  Form1->Undomove1Click();
-  ASSERT_TRUE(Form1->Assisted());
+  Game().Undo();
+  ASSERT_TRUE(Game().Assisted());
 
   Form1->StartNewGame(5, 5, false);
   RunToRest();
   EXPECT_FALSE(CanUndo());
   EXPECT_FALSE(CanRedo());
-  EXPECT_FALSE(Form1->Assisted());
+  EXPECT_FALSE(Game().Assisted());
   Move(0, 0, 1, 1);
-  Form1->Undomove1Click();
-  ASSERT_TRUE(Form1->Assisted());
+  Game().Undo();
+  ASSERT_TRUE(Game().Assisted());
 
-  Form1->LoadGameFile(folder.filePath("one move.kbsf").toStdString());
+  ASSERT_TRUE(Game().Load(folder.filePath("one move.kbsf").toStdString()));
   RunToRest();
   EXPECT_FALSE(CanUndo());
-  EXPECT_FALSE(Form1->Assisted());
-  Form1->Undomove1Click();
-  EXPECT_EQ(Form1->Game().Plane->FSizeX(), 7);
-  EXPECT_EQ(Form1->Game().Plane->FPlayer(), rules::kGreen);
+  EXPECT_FALSE(Game().Assisted());
+  Game().Undo();
+  EXPECT_EQ(Game().State().Plane->FSizeX(), 7);
+  EXPECT_EQ(Game().State().Plane->FPlayer(), rules::kGreen);
 }
 
 // A 3 × 3 game that Blue ends with one clone, taking Green's only bubble.
@@ -217,15 +217,15 @@ TEST_F(UndoRedoTest, AGameWithAMoveTakenBackIsNotEnteredAndTheWindowSaysSo) {
     SCOPED_TRACE(language.czech ? "Czech" : "English");
     EndProgram();
     StartProgram();
-    Form1->Timer2.stop();
-    Form1->SetComputerPlays(false);
+    Timer("Timer2")->stop();
+    SetComputerPlaysGreen(false);
     Form6->RadioButton2->setChecked(language.czech);
     Form6->Button1Click();
     engine::SavedGame nearEnd{3, 3, rules::kBlue, 4, std::vector<std::int32_t>(9, engine::kEmptyCode)};
     nearEnd.Codes[0] = engine::kBlueCode;
     nearEnd.Codes[8] = engine::kGreenCode;
     engine::WriteSavedGame(folder.filePath("near end.kbsf").toStdString(), nearEnd);
-    Form1->LoadGameFile(folder.filePath("near end.kbsf").toStdString());
+    ASSERT_TRUE(Game().Load(folder.filePath("near end.kbsf").toStdString()));
     RunToRest();
 
     // Played straight, the game-over window asks for the winner's name.
@@ -236,7 +236,7 @@ TEST_F(UndoRedoTest, AGameWithAMoveTakenBackIsNotEnteredAndTheWindowSaysSo) {
     Form3->close();
 
     // Taken back and played again, it says why it does not.
-    Form1->Undomove1Click();
+    Game().Undo();
     Move(0, 0, 1, 1);
     ASSERT_TRUE(Form3->isVisible());
     EXPECT_FALSE(Form3->Edit1->isVisible());

@@ -3,18 +3,30 @@
 
 #pragma once
 // Creates the program's windows for one test in a scratch folder that stands in for the
-// executable's folder, and answers every message box through recorders. The windows of the
-// running test are reached by the names the program gives them (Form1, OKBottomDlg, ...).
+// executable's folder, and answers every question and message through a recorder. The windows
+// of the running test are reached by the names the program gives them (Form1, OKBottomDlg,
+// ...); the game they show is driven through its own operations (Game()).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QList>
+#include <QMenu>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "computer/levels.h"
+#include "engine/play_plane.h"
 #include "forms/about_box.h"
 #include "forms/application.h"
+#include "forms/board_view.h"
+#include "forms/dialogs.h"
 #include "forms/game_over_window.h"
 #include "forms/high_score_window.h"
 #include "forms/language_chooser.h"
@@ -25,6 +37,7 @@
 #include "forms/rules_window.h"
 #include "forms/settings.h"
 #include "forms/turn_indicator_window.h"
+#include "game/game_in_progress.h"
 
 namespace test_windows {
 
@@ -55,6 +68,13 @@ inline constexpr test_windows::Window<forms::TForm5, &forms::ProgramWindows::For
 
 class WindowsTest : public ::testing::Test {
  protected:
+  // A message the program told the user.
+  struct Message {
+    forms::Dialogs::Sign sign;
+    QString title;
+    QString text;
+  };
+
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     forms::SetProgramFolder(folder.path());
@@ -67,28 +87,129 @@ class WindowsTest : public ::testing::Test {
     forms::SetProgramFolder({});
   }
 
-  // Creates the windows as the program does at start, with the exit question answered here.
+  // Creates the windows as the program does at start, with every question answered here.
   void StartProgram() {
-    windows = std::make_unique<forms::ProgramWindows>();
+    windows = std::make_unique<forms::ProgramWindows>(dialogs);
     test_windows::Current() = windows.get();
-    Form1->AskExit = [this](const QString& text, const QString& title) {
-      exitQuestions.append(title + "|" + text);
-      return exitAnswer;
-    };
   }
   void EndProgram() {
     test_windows::Current() = nullptr;
     windows.reset();
   }
 
+  // The game the main window shows.
+  static game::GameInProgress& Game() { return Form1->Game(); }
+  // The state beside the board, for a test to set up what the game shows (counts, a pending
+  // end of turn): the game shows it read-only, and its board reaches it.
+  static engine::GameState& BoardState() { return Game().State().Plane->Game(); }
   // Runs the game loop for n ticks without waiting for the timer.
-  void Ticks(int n) {
-    for (int i = 0; i < n; ++i) Form1->Timer1Timer();
+  static void Ticks(int n) {
+    for (int i = 0; i < n; ++i) Game().Timer1Timer();
+  }
+  // The game's timers by their classic names: Timer1 (the game loop), Timer2 (the pulses),
+  // Timer3 (the computer's pause).
+  static QTimer* Timer(const char* name) {
+    QTimer* timer = Game().findChild<QTimer*>(QString::fromLatin1(name));
+    EXPECT_NE(timer, nullptr) << name;
+    return timer;
+  }
+  // A menu command of the main window by its object name (Newgame1, Undomove1, Easy1, ...).
+  static QAction* Action(const char* name) {
+    QAction* action = Form1->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+  static QMenu* StrengthMenu() { return Form1->findChild<QMenu*>(QStringLiteral("Computerstrength1")); }
+  // The strength items in the menu's order: Easy, Normal, Hard, Expert.
+  static QAction* StrengthItem(computer::Level level) {
+    static const char* const names[] = {"Easy1", "Normal1", "Hard1", "Expert1"};
+    return Action(names[static_cast<int>(level)]);
+  }
+  // The level checked in the strength menu; none while the engine program is checked.
+  static std::optional<computer::Level> CheckedStrength() {
+    for (const computer::Level level :
+         {computer::Level::Easy, computer::Level::Normal, computer::Level::Hard, computer::Level::Expert})
+      if (StrengthItem(level)->isChecked()) return level;
+    return std::nullopt;
+  }
+  static void ChooseStrength(computer::Level level) { StrengthItem(level)->trigger(); }
+  // Whether the engine program of --engine is the computer chosen in the strength menu.
+  static bool EngineChosen() {
+    const QAction* engine = Form1->findChild<QAction*>(QStringLiteral("Engine1"));
+    return engine && engine->isChecked();
+  }
+  // Green played by the computer (the level checked in the strength menu) or by a person,
+  // from its next move.
+  static void SetComputerPlaysGreen(bool on) {
+    Game().SetPlayer(rules::kGreen, on ? static_cast<game::GamePlayer&>(Game().Level(
+                                             CheckedStrength().value_or(computer::Level::Normal)))
+                                       : Game().Person());
+  }
+  static bool ComputerPlaysGreen() { return !Game().PlayerOf(rules::kGreen).IsPerson(); }
+  static forms::BoardView* Image2() { return Form1->findChild<forms::BoardView*>(QStringLiteral("Image2")); }
+
+  // The player to move has no move: the board has counted the bubbles and tells the game, as
+  // its turn cycle does; the game-over window comes up.
+  static void GameOver() { BoardState().display.host->ShowGameOver(); }
+  // The end of a game with these final counts.
+  static void GameEnds(int blue, int green) {
+    engine::GameState& state = BoardState();
+    state.BlueCount = blue;
+    state.GreenCount = green;
+    state.TotalCount = blue + green;
+    GameOver();
+  }
+
+  // The texts of the messages told so far, and how many files were refused as not saved games.
+  QStringList MessageTexts() const {
+    QStringList texts;
+    for (const Message& message : messages) texts.append(message.text);
+    return texts;
+  }
+  int IncorrectFiles() const {
+    int n = 0;
+    for (const Message& message : messages) n += message.text == "Incorrect file";
+    return n;
   }
 
   QTemporaryDir folder;
   QStringList reported;
+  // The exit question as "title|text", each time it was asked; answered with exitAnswer.
   QStringList exitQuestions;
   bool exitAnswer = false;
-  std::unique_ptr<forms::ProgramWindows> windows;
+  // The answers to the file dialogs (empty: cancelled), and what happens while the open
+  // dialog is up. With desktopFileDialogs the desktop's own dialogs come up instead.
+  std::string saveName, openName;
+  std::function<void()> whileOpenDialogIsUp;
+  bool desktopFileDialogs = false;
+  QList<Message> messages;
+
+ private:
+  class RecordingDialogs : public forms::Dialogs {
+   public:
+    explicit RecordingDialogs(WindowsTest& test) : test_(test) {}
+    std::string AskSaveFileName(QWidget* parent) override {
+      if (test_.desktopFileDialogs) return forms::DesktopDialogs().AskSaveFileName(parent);
+      return test_.saveName;
+    }
+    std::string AskOpenFileName(QWidget* parent) override {
+      if (test_.desktopFileDialogs) return forms::DesktopDialogs().AskOpenFileName(parent);
+      if (test_.whileOpenDialogIsUp) test_.whileOpenDialogIsUp();
+      return test_.openName;
+    }
+    bool AskOkCancel(QWidget*, const QString& title, const QString& text) override {
+      test_.exitQuestions.append(title + "|" + text);
+      return test_.exitAnswer;
+    }
+    void Tell(QWidget*, Sign sign, const QString& title, const QString& text) override {
+      test_.messages.append({sign, title, text});
+    }
+
+   private:
+    WindowsTest& test_;
+  };
+  RecordingDialogs dialogs{*this};
+
+ protected:
+  std::unique_ptr<forms::ProgramWindows> windows;  // last: it goes before what it uses
 };
