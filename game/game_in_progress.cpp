@@ -201,7 +201,8 @@ bool GameInProgress::AgainstEngineProgram() const {
 void GameInProgress::BeginGame() {
   EndHint();
   if (computer_.Current() == ComputerTurn::Stage::Choosing) {
-    for (GamePlayer* player : players_) player->Stop();
+    // Whichever player was asked, also one replaced during its thought.
+    for (const auto& level : levels_) level->Stop();
     if (engineProgram_) engineProgram_->Stop();
     computer_.Abandon();
   }

@@ -107,6 +107,16 @@ TEST_F(ComputerStrengthTest, TheLevelChangeTakesEffectFromTheNextComputerMove) {
   EXPECT_EQ(board.FPlayer(), rules::kBlue);
 }
 
+TEST_F(ComputerStrengthTest, ANewGameStopsTheThoughtOfALevelReplacedWhileItThought) {
+  ChooseStrength(Level::Expert);
+  ASSERT_NO_FATAL_FAILURE(BlueMoves());
+  ASSERT_TRUE(Game().ComputerThinking());
+  ChooseStrength(Level::Normal);  // Expert goes on thinking about this move
+  Form1->StartNewGame(7, 7, true);
+  EXPECT_FALSE(Game().ComputerThinking());
+  EXPECT_FALSE(Game().ComputerBusy());
+}
+
 TEST_F(ComputerStrengthTest, ANewGameOrACloseWhileTheComputerThinksLandsNoStaleMove) {
   ChooseStrength(Level::Expert);
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
