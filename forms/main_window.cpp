@@ -32,6 +32,7 @@
 #include "forms/fonts.h"
 #include "forms/program_folder.h"
 #include "forms/settings.h"
+#include "forms/standard_keys.h"
 #include "forms/status_bar_widget.h"
 #include "forms/turn_indicator_window.h"
 #include "forms/language_chooser.h"
@@ -141,6 +142,7 @@ void TForm1::BuildMenu() {
   // Shortcuts work while the window is enabled, whether or not the menu is open.
   for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1})
     action->setShortcutContext(Qt::WindowShortcut);
+  AddStandardKeys(*this, {Newgame1, Loadgame1, Savegame1, Exit1, Gamerules1});
 }
 
 // The options remembered from the last run; the indicator window itself comes up with the
