@@ -359,6 +359,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  // While a secondary window keeps it disabled, the window system's close box and Alt+F4 do
+  // nothing; the program's own requests (the chooser's Exit) still ask.
+  if (!isEnabled() && event->spontaneous()) {
+    event->ignore();
+    return;
+  }
   // In the language the chooser shows now: the question may come before the language is
   // confirmed, from the chooser's Exit button.
   const QString text = chooser_.Translated("forms::TForm1", kExitQuestion);
