@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a scratch DESTDIR and builds the Debian package, then checks both:
-# the exact file list, the icons' sizes, the desktop entry and the AppStream data (validated by
-# desktop-file-validate and appstreamcli), the saved-game type (its definition taken by
+# the exact file list, the icons' sizes, the engine program and its manual pages, the desktop
+# entry and the AppStream data (validated by desktop-file-validate and appstreamcli), the saved-game type (its definition taken by
 # update-mime-database without a complaint, and a saved game recognised as that type by name
 # and by content once it is installed), the package's fields, Debian's own check (lintian,
 # which must report no error and no warning), that the packaged program prints its help and
@@ -26,6 +26,7 @@ files_under() {
   local prefix="$1" program_dir="$2"
   {
     echo "$prefix/$program_dir/kalmex-bubbles"
+    echo "$prefix/$program_dir/kalmex-bubbles-engine"
     echo "$prefix/share/applications/$app_id.desktop"
     echo "$prefix/share/metainfo/$app_id.metainfo.xml"
     echo "$prefix/share/mime/packages/$app_id.xml"
@@ -34,6 +35,8 @@ files_under() {
     echo "$prefix/share/kalmex-bubbles/rules_en.txt"
     echo "$prefix/share/man/man6/kalmex-bubbles.6.gz"
     echo "$prefix/share/man/cs/man6/kalmex-bubbles.6.gz"
+    echo "$prefix/share/man/man6/kalmex-bubbles-engine.6.gz"
+    echo "$prefix/share/man/cs/man6/kalmex-bubbles-engine.6.gz"
     echo "$prefix/share/doc/kalmex-bubbles/copyright"
     echo "$prefix/share/doc/kalmex-bubbles/changelog.gz"
   } | sort
@@ -90,6 +93,29 @@ for file in "middle game.kbsf" no-extension; do
   [ "$(content_type "$work/$file")" = "$saved_type" ] || fail "'$file' is $(content_type "$work/$file"), not $saved_type"
 done
 [ "$(content_type "$work/not-a-game")" != "$saved_type" ] || fail "a text file was taken for a saved game"
+
+# ---- the engine program and the manual pages ----
+engine="$work/root/usr/games/kalmex-bubbles-engine"
+[ -x "$engine" ] || fail "the engine program is not executable"
+# It speaks the protocol: greeted, it names itself; asked, it moves; it ends at quit.
+printf 'kbp\nnewgame\nisready\nposition 5 5 b...g...............g...b b\ngo movetime 50\nquit\n' \
+  | env -i timeout 10 "$engine" --level hard >"$work/engine.log" 2>&1 \
+  || { cat "$work/engine.log"; fail "the engine program failed"; }
+for line in 'id name kb-engine hard' kbpok readyok; do
+  grep -qxF "$line" "$work/engine.log" || { cat "$work/engine.log"; fail "the engine program did not write '$line'"; }
+done
+grep -qE '^bestmove [0-4] [0-4] [0-4] [0-4]$' "$work/engine.log" || { cat "$work/engine.log"; fail "the engine program made no move"; }
+env -i "$engine" --help | grep -q '^usage: kalmex-bubbles-engine ' || fail "--help does not name kalmex-bubbles-engine"
+# Each page is read by man without a warning, under its name, and the game's pages name the
+# engine's.
+for page in man6/kalmex-bubbles.6.gz cs/man6/kalmex-bubbles.6.gz man6/kalmex-bubbles-engine.6.gz cs/man6/kalmex-bubbles-engine.6.gz; do
+  file="$work/root/usr/share/man/$page"
+  MANWIDTH=80 man --warnings -l "$file" >"$work/page.txt" 2>"$work/page.log" || { cat "$work/page.log"; fail "man cannot read $page"; }
+  [ -s "$work/page.log" ] && { cat "$work/page.log"; fail "man warned about $page"; }
+  name=$(basename "$page" .6.gz)
+  grep -qE "^ *$name +- " "$work/page.txt" || fail "$page does not name $name"
+  [ "$name" = kalmex-bubbles ] && { grep -q 'kalmex-bubbles-engine(6)' "$work/page.txt" || fail "$page does not mention kalmex-bubbles-engine(6)"; }
+done
 
 # ---- AppStream data: valid with no error and no warning (infos are advice) ----
 metainfo="$work/root/usr/share/metainfo/$app_id.metainfo.xml"
