@@ -158,6 +158,18 @@ click() {
 
 shot() { import -window "$1" "$2"; }
 
+# keep_screenshot <picture> <name>: keeps a screenshot of the program as <name> in the folder
+# KB_SCREENSHOT_DIR names (docs/ to renew the pictures there), else in KB_SCREENSHOT_DEFAULT_DIR
+# (the build's screenshots/, set by CTest). Pictures taken under a window manager are not kept:
+# the same test without one takes them.
+keep_screenshot() {
+  local folder="${KB_SCREENSHOT_DIR:-${KB_SCREENSHOT_DEFAULT_DIR:-}}"
+  [ -n "$folder" ] && [ -z "$wm_pid" ] || return 0
+  mkdir -p "$folder"
+  cp "$1" "$folder/$2"
+  echo "screenshot kept: $folder/$2"
+}
+
 # read_board <main window> <columns> <rows>: takes a screenshot of the main window into
 # $work/board.png and sets the variables that screen_reader state prints.
 read_board() {
