@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // kb-engine: the computer's levels behind the engine protocol, on standard input and output,
-// for any controller (kb-arena, the game's --engine, or another program). Exit status 2 for a
-// wrong command line.
+// for any controller (kb-arena, the game's --engine, or another program). Installed with the
+// game as kalmex-bubbles-engine. Exit status 2 for a wrong command line.
 #include <iostream>
 #include <string>
 
@@ -12,11 +12,18 @@
 
 namespace {
 
+// After "usage: " and the program's name.
 const char* const kUsage =
-    "usage: kb-engine [--level LEVEL] [--seed S]\n"
+    " [--level LEVEL] [--seed S]\n"
     "  --level LEVEL  easy, normal, hard or expert (expert)\n"
     "  --seed S       where the level's draws start at every newgame, 0 to 4294967295 (1)\n"
-    "Speaks the engine protocol on standard input and output; see docs/PROTOCOL.md.\n";
+    "Speaks the engine protocol on standard input and output.\n";
+
+// The name the program was started under, without its folder.
+std::string ProgramName(const char* argv0) {
+  const std::string path = argv0 ? argv0 : "kb-engine";
+  return path.substr(path.rfind('/') + 1);
+}
 
 // The options, or why they are wrong.
 std::string Parse(int argc, char** argv, engine_program::ServerOptions& options) {
@@ -41,9 +48,14 @@ std::string Parse(int argc, char** argv, engine_program::ServerOptions& options)
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string name = ProgramName(argv[0]);
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << "usage: " << name << kUsage;
+    return 0;
+  }
   engine_program::ServerOptions options;
   if (const std::string error = Parse(argc, argv, options); !error.empty()) {
-    std::cerr << "kb-engine: " << error << "\n" << kUsage;
+    std::cerr << name << ": " << error << "\n" << "usage: " << name << kUsage;
     return 2;
   }
   engine_program::EngineServer server(options, std::cout);

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon_256.png")));
   // The menu entry's name (packaging/<id>.desktop): on Wayland the desktop finds the game's
   // name and icon for its windows by it.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalmexbubbles.KalmexBubbles"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalmexbubbles.kalmexbubbles"));
   forms::ProgramWindows windows(forms::DesktopDialogs());
   if (!line.engine.isEmpty()) windows.Form1().UseEngine(line.engine.toStdString());
   // Named from where the program was started: the game makes its own folder current later.

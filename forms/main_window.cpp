@@ -24,6 +24,7 @@
 #include "forms/language_chooser.h"
 #include "forms/program_folder.h"
 #include "forms/settings.h"
+#include "forms/standard_keys.h"
 #include "forms/status_bar_widget.h"
 #include "game/engine_program_player.h"
 #include "platform/random.h"
@@ -133,6 +134,7 @@ void TForm1::BuildMenu() {
   // Shortcuts work while the window is enabled, whether or not the menu is open.
   for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1})
     action->setShortcutContext(Qt::WindowShortcut);
+  AddStandardKeys(*this, {Newgame1, Loadgame1, Savegame1, Exit1, Gamerules1});
 }
 
 // The options remembered from the last run; the indicator window itself comes up with the
@@ -245,6 +247,12 @@ void TForm1::UpdateMoveMenu() {
 void TForm1::closeEvent(QCloseEvent* event) {
   if (closing_) {
     event->accept();
+    return;
+  }
+  // While a secondary window keeps it disabled, the window system's close box and Alt+F4 do
+  // nothing; the program's own requests (the chooser's Exit) still ask.
+  if (!isEnabled() && event->spontaneous()) {
+    event->ignore();
     return;
   }
   // In the language the chooser shows now: the question may come before the language is

@@ -122,6 +122,7 @@ int OpenFlags(BinaryFile::Mode mode) {
     case BinaryFile::Mode::Read: return O_RDONLY;
     case BinaryFile::Mode::ReadWrite: return O_RDWR;
     case BinaryFile::Mode::Create: return O_RDWR | O_CREAT | O_TRUNC;
+    case BinaryFile::Mode::Overwrite: return O_WRONLY;
   }
   return O_RDONLY;
 }
@@ -244,6 +245,12 @@ void BinaryFile::SetPermissions(unsigned bits) {
   if (::fchmod(fd_, mode_t(bits)) != 0) Fail(CodeFor(errno, path_, kAccessDenied));
 }
 
+void BinaryFile::TruncateHere() {
+  if (!IsOpen()) Fail(kFileNotOpen);
+  const off_t position = ::lseek(fd_, 0, SEEK_CUR);
+  if (position < 0 || ::ftruncate(fd_, position) != 0) Fail(CodeFor(errno, path_, kDiskWrite));
+}
+
 void BinaryFile::Close() {
   if (!IsOpen()) Fail(kFileNotOpen);
   const int fd = fd_;
@@ -277,6 +284,33 @@ std::string TemporaryNameFor(const std::string& path) {
 }
 
 void RemoveQuietly(const std::string& path) { ::unlink(path.c_str()); }
+
+bool MayRewriteInPlace(const Replacement& plan, const EInOutError& createFailure) {
+  if (createFailure.ErrorCode != kAccessDenied || plan.permissions < 0) return false;
+  // Only a folder that really refuses new entries; any other refusal of the temporary file
+  // keeps the file as it is.
+  return ::faccessat(AT_FDCWD, FolderOf(plan.target).c_str(), W_OK | X_OK, AT_EACCESS) != 0;
+}
+
+std::optional<std::string> ContentsIfReadable(const std::string& path) {
+  try {
+    return ReadWholeFile(path);
+  } catch (const EInOutError&) {
+    return std::nullopt;
+  }
+}
+
+void RestoreQuietly(const std::string& path, const std::optional<std::string>& contents) {
+  if (!contents) return;
+  try {
+    BinaryFile f(path, BinaryFile::Mode::Overwrite);
+    f.Write(contents->data(), contents->size());
+    f.TruncateHere();
+    f.Close();
+  } catch (const EInOutError&) {
+    // What is left is reported by the failure that brought us here.
+  }
+}
 
 std::string ReadWholeFile(const std::string& path) {
   BinaryFile f(path, BinaryFile::Mode::Read);

@@ -7,6 +7,7 @@
 // "Read beyond end of file" and reads nothing.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,9 @@ namespace platform {
 
 class BinaryFile {
  public:
-  enum class Mode { Read, ReadWrite, Create };  // Create truncates an existing file
+  // Create truncates an existing file; Overwrite opens an existing one for writing and
+  // keeps its bytes until they are written over (see TruncateHere).
+  enum class Mode { Read, ReadWrite, Create, Overwrite };
 
   BinaryFile() = default;
   BinaryFile(const std::string& path, Mode mode) { Open(path, mode); }
@@ -35,6 +38,8 @@ class BinaryFile {
   std::uint64_t Size();
   // Sets the file's permission bits, whatever the umask made of them at creation.
   void SetPermissions(unsigned bits);
+  // Cuts the file off where the next write would go.
+  void TruncateHere();
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
 
@@ -54,23 +59,61 @@ void RenameFile(const std::string& from, const std::string& to);
 // the open temporary file. The rules of PlanReplacement hold: a symbolic link is written
 // through to the file it points to, whose folder takes the temporary file; a read-only file is
 // refused before anything is written; a replaced file's permission bits pass to the new one.
+//
+// One exception: when the folder refuses the temporary file (the user may not create files
+// there) but the file to replace exists and may be written, it is rewritten in place instead
+// (RewriteInPlace), which is not atomic.
 template <typename Writer>
 void WriteFileAtomically(const std::string& path, Writer&& writer);
 std::string TemporaryNameFor(const std::string& path);
 void RemoveQuietly(const std::string& path);
+// Whether a failure to create the temporary file for `plan` leaves rewriting the target in
+// place: the failure was a refusal, the folder is one this process may not create files in,
+// and the target is a plain file that it may write (PlanReplacement found it so).
+bool MayRewriteInPlace(const Replacement& plan, const EInOutError& createFailure);
+// Writes the writer's bytes over the existing file at target and cuts it to their length. A
+// failure part-way is reported after the old bytes (read first) are put back as far as the
+// disk lets; a crash or power cut part-way leaves a file that is neither the old nor the new.
+template <typename Writer>
+void RewriteInPlace(const std::string& target, Writer&& writer);
+// The bytes of the file, or nothing when it cannot be read; never throws.
+std::optional<std::string> ContentsIfReadable(const std::string& path);
+// Puts those bytes back as the whole file, as far as it goes; never throws.
+void RestoreQuietly(const std::string& path, const std::optional<std::string>& contents);
 
 template <typename Writer>
 void WriteFileAtomically(const std::string& path, Writer&& writer) {
   const Replacement plan = PlanReplacement(path);
   const std::string temp = TemporaryNameFor(plan.target);
+  BinaryFile f;
   try {
-    BinaryFile f(temp, BinaryFile::Mode::Create);
+    f.Open(temp, BinaryFile::Mode::Create);
+  } catch (const EInOutError& e) {
+    if (!MayRewriteInPlace(plan, e)) throw;
+    RewriteInPlace(plan.target, writer);
+    return;
+  }
+  try {
     if (plan.permissions >= 0) f.SetPermissions(unsigned(plan.permissions));
     writer(f);
     f.Close();
     RenameFile(temp, plan.target);
   } catch (...) {
     RemoveQuietly(temp);
+    throw;
+  }
+}
+
+template <typename Writer>
+void RewriteInPlace(const std::string& target, Writer&& writer) {
+  const std::optional<std::string> old = ContentsIfReadable(target);
+  try {
+    BinaryFile f(target, BinaryFile::Mode::Overwrite);
+    writer(f);
+    f.TruncateHere();
+    f.Close();
+  } catch (...) {
+    RestoreQuietly(target, old);
     throw;
   }
 }

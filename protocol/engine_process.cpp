@@ -91,7 +91,11 @@ ssize_t WriteWithoutSigpipe(int fd, const char* data, std::size_t size) {
   return n;
 }
 
+std::atomic<bool> everyEngineNow{false};
+
 }  // namespace
+
+void StopEveryEngineNow() { everyEngineNow = true; }
 
 EngineProcess::EngineProcess(const std::vector<std::string>& argv) {
   if (argv.empty() || argv[0].empty()) throw StartError("no program given");
@@ -153,7 +157,7 @@ void EngineProcess::CloseInput() {
 
 EngineProcess::ReadStatus EngineProcess::ReadLine(std::string& line, Clock::time_point deadline,
                                                   const std::atomic<bool>* cancel) {
-  constexpr int kCancelLookMs = 10;
+  constexpr int kLookMs = 10;  // how often the cancel flag and the program's end are looked at
   for (;;) {
     switch (splitter_.Next(line)) {
       case LineSplitter::Status::Line: return ReadStatus::Line;
@@ -163,10 +167,10 @@ EngineProcess::ReadStatus EngineProcess::ReadLine(std::string& line, Clock::time
     if (out_ < 0) return ReadStatus::Closed;
     if (cancel && cancel->load()) return ReadStatus::Cancelled;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return ReadStatus::Timeout;
+    if (left <= 0 || everyEngineNow) return ReadStatus::Timeout;
     pollfd fds[2] = {{out_, POLLIN, 0}, {in_, POLLOUT, 0}};
     const nfds_t count = unread_.empty() || in_ < 0 ? 1 : 2;
-    const int wait = int(std::min<long long>(left, cancel ? kCancelLookMs : left));
+    const int wait = int(std::min<long long>(left, kLookMs));
     if (poll(fds, count, wait) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
@@ -188,7 +192,7 @@ bool EngineProcess::ExitedWithin(std::chrono::milliseconds wait) {
     // WNOWAIT leaves the exited engine unreaped, so its process group cannot be reused
     // before the group is killed.
     if (waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_) return true;
-    if (Clock::now() >= until) return false;
+    if (Clock::now() >= until || everyEngineNow) return false;
     // What it still writes is read and dropped, so that it is neither blocked on writing nor
     // ended by a closed pipe.
     pollfd fd{out_, POLLIN, 0};

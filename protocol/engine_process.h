@@ -30,6 +30,10 @@ using Clock = std::chrono::steady_clock;
 // How long an engine has to end by itself after `quit`, and again after SIGTERM.
 constexpr std::chrono::milliseconds kStopGrace{500};
 
+// For the program's end: from now on, no wait on any engine lasts (a read times out at once,
+// Stop gives no grace), so whatever is still stopping an engine kills its group at once.
+void StopEveryEngineNow();
+
 // The engine program could not be started; what() says why.
 class StartError : public std::runtime_error {
  public:

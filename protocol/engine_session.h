@@ -6,15 +6,17 @@
 // engine (the game's window): a question returns at once, and its answer, or the engine's
 // failure, comes back later through a callback called on the session's thread. The engine is
 // started and greeted as soon as the session begins, and again for the next question after
-// it failed. The thread lives as long as the session, and so does the engine it starts (the
-// kernel ends an engine whose starting thread has ended).
-#include <atomic>
-#include <condition_variable>
+// it failed. The thread lives as long as the engine it starts (the kernel ends an engine whose
+// starting thread has ended).
+//
+// Ending a session never waits on the engine either: no callback is called from then on, and
+// the session's thread goes on in the background to stop the engine as politely as it may
+// (stop, quit, SIGTERM, then SIGKILL to its process group, each after its grace). At the
+// program's end, every engine still being stopped so is killed with its group at once, and
+// the program waits for nothing longer.
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,7 +35,8 @@ class EngineSession {
   };
 
   EngineSession(std::vector<std::string> argv, ClientSettings settings, int movetimeMs, Callbacks callbacks);
-  // Ends the conversation: a move being thought about is stopped, the engine quits or is killed.
+  // Ends the conversation at once: a move being thought about is stopped, and the engine quits
+  // or is killed in the background.
   ~EngineSession();
   EngineSession(const EngineSession&) = delete;
   EngineSession& operator=(const EngineSession&) = delete;
@@ -47,28 +50,8 @@ class EngineSession {
   void Cancel();
 
  private:
-  struct Question {
-    std::uint64_t id;
-    rules::Position position;
-  };
-  void Run();
-  // Starts and greets the engine; false when the session ended meanwhile.
-  bool Start();
-  void Answer(const Question& q, bool newGame);
-
-  const std::vector<std::string> argv_;
-  const ClientSettings settings_;
-  const int movetimeMs_;
-  const Callbacks callbacks_;
-
-  std::mutex lock_;  // guards the three below
-  std::condition_variable wake_;
-  std::optional<Question> pending_;
-  bool newGame_ = false;
-  std::atomic<bool> ending_{false};
-  std::atomic<bool> cancel_{false};  // for the question taken up last
-
-  std::unique_ptr<EngineClient> client_;  // the session thread's own
+  class Conversation;  // what the session's thread works with, kept until that thread ends
+  std::shared_ptr<Conversation> conversation_;
   std::thread thread_;
 };
 

@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
-  dpkg-dev desktop-file-utils lintian appstream reuse shared-mime-info libglib2.0-bin
+  dpkg-dev desktop-file-utils lintian appstream reuse shared-mime-info libglib2.0-bin man-db procps
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
 )

@@ -5,7 +5,7 @@
 # A whole game against the computer, played like a person: English chosen in the chooser, F2,
 # a 5 × 5 board with the computer playing Green, Blue's moves read off the screen and clicked,
 # a name typed into the game-over window, and the high-score table, on screen and in the score
-# file beside the program.
+# file beside the program (kept as screenshot-high-score.png, see keep_screenshot).
 # Usage: computer_game.sh <game executable> <screen_reader>
 set -euo pipefail
 . "$(dirname "$0")/e2e_lib.sh"
@@ -90,6 +90,7 @@ stored=$("$reader" score "$work/game/Score.dat" "$name") || e2e_fail "'$name' is
 # On screen, the table differs from the fresh one in its first place only (the result beats the
 # empty places), and opened again from the menu it shows the same.
 shot "$scores" "$work/scores.png"
+keep_screenshot "$work/scores.png" screenshot-high-score.png
 difference=$("$reader" same "$work/scores-before.png" "$work/scores.png" || true)
 echo "high-score window: $difference"
 [[ "$difference" =~ within\ \(([0-9]+),\ ([0-9]+)\)\ ([0-9]+)x([0-9]+) ]] || e2e_fail "the table on screen did not change"

@@ -14,7 +14,12 @@ render="$3"
 
 main=$(choose_language czech)
 columns=7 rows=7
-wait_blue_turn || e2e_fail "the game ended at once"
+# A few moves into the game, kept as screenshot-czech.png (see keep_screenshot).
+for _ in 1 2 3; do
+  wait_blue_turn || e2e_fail "the game ended within three moves"
+  play_blue_move
+done
+wait_blue_turn || e2e_fail "the game ended within three moves"
 
 # The menu titles and the status bar's captions, against a drawing of the expected texts.
 "$render" "$work/menu-cz.png" "$work/status-cz.png" \
@@ -24,6 +29,7 @@ wait_blue_turn || e2e_fail "the game ended at once"
 "$reader" same "$work/menu-cz.png" "$work/menu-en.png" >/dev/null && e2e_fail "the menu bar draws alike in both languages"
 "$reader" same "$work/status-cz.png" "$work/status-en.png" >/dev/null && e2e_fail "the status bar draws alike in both languages"
 shot "$main" "$work/main.png"
+keep_screenshot "$work/main.png" screenshot-czech.png
 menu_height=$(identify -format %h "$work/menu-cz.png")
 window_height=$(identify -format %h "$work/main.png")
 convert "$work/main.png" -crop "632x${menu_height}+0+0" +repage "$work/menu-shown.png"

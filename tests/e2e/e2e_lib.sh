@@ -17,9 +17,33 @@
 # Starts Xvfb (and the window manager, if one is asked for) and a copy of the game, with the
 # rules texts of the build folder beside it.
 e2e_start() {
+  e2e_start_display "$2"
   game="$1"
-  reader="$2"
   shift 2
+  # A copy of the program in a folder of its own, so its score file and saved games stay there.
+  mkdir "$work/game"
+  cp "$game" "$work/game/kalmex-bubbles"
+  cp "$(dirname "$game")"/rules_en.txt "$(dirname "$game")"/rules_cz.txt "$work/game/"
+  (cd "$work/game" && exec ./kalmex-bubbles "$@" >"$work/game.log" 2>&1) &
+  game_pid=$!
+}
+
+# e2e_start_installed <installed game> <screen_reader> [arguments of the game...]
+# The same with an installed game, started where it is; its files go to the scratch folder's
+# data/ (XDG_DATA_HOME).
+e2e_start_installed() {
+  e2e_start_display "$2"
+  game="$1"
+  shift 2
+  export XDG_DATA_HOME="$work/data"
+  mkdir "$work/game"
+  (cd "$work/game" && exec "$game" "$@" >"$work/game.log" 2>&1) &
+  game_pid=$!
+}
+
+# e2e_start_display <screen_reader>: the scratch folder ($work), Xvfb and the window manager.
+e2e_start_display() {
+  reader="$1"
   work="$(mktemp -d)"
   game_pid=""
   xvfb_pid=""
@@ -42,13 +66,6 @@ e2e_start() {
     openbox) start_openbox ;;
     *) e2e_fail "unknown window manager '$KB_E2E_WINDOW_MANAGER'" ;;
   esac
-
-  # A copy of the program in a folder of its own, so its score file and saved games stay there.
-  mkdir "$work/game"
-  cp "$game" "$work/game/kalmex-bubbles"
-  cp "$(dirname "$game")"/rules_en.txt "$(dirname "$game")"/rules_cz.txt "$work/game/"
-  (cd "$work/game" && exec ./kalmex-bubbles "$@" >"$work/game.log" 2>&1) &
-  game_pid=$!
 }
 
 # Starts openbox with its default configuration and waits until it manages the screen.
@@ -140,6 +157,18 @@ click() {
 }
 
 shot() { import -window "$1" "$2"; }
+
+# keep_screenshot <picture> <name>: keeps a screenshot of the program as <name> in the folder
+# KB_SCREENSHOT_DIR names (docs/ to renew the pictures there), else in KB_SCREENSHOT_DEFAULT_DIR
+# (the build's screenshots/, set by CTest). Pictures taken under a window manager are not kept:
+# the same test without one takes them.
+keep_screenshot() {
+  local folder="${KB_SCREENSHOT_DIR:-${KB_SCREENSHOT_DEFAULT_DIR:-}}"
+  [ -n "$folder" ] && [ -z "$wm_pid" ] || return 0
+  mkdir -p "$folder"
+  cp "$1" "$folder/$2"
+  echo "screenshot kept: $folder/$2"
+}
 
 # read_board <main window> <columns> <rows>: takes a screenshot of the main window into
 # $work/board.png and sets the variables that screen_reader state prints.

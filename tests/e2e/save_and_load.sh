@@ -7,8 +7,7 @@
 # on screen, pixel by pixel, with the one before saving.
 # Usage: save_and_load.sh <game executable> <screen_reader>
 #
-# With KB_SCREENSHOT_OUT set, the main window before saving is also written there (the
-# README's screenshot).
+# The main window before saving is kept as screenshot.png (see keep_screenshot).
 set -euo pipefail
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_start "$1" "$2"
@@ -48,7 +47,7 @@ steady_window() {
 }
 steady_window "$work/before.png"
 echo "saving $CELLS"
-if [ -n "${KB_SCREENSHOT_OUT:-}" ]; then cp "$work/before.png" "$KB_SCREENSHOT_OUT"; fi
+keep_screenshot "$work/before.png" screenshot.png
 
 # File > Save game: the dialog opens in the program's folder; the name gets ".kbsf".
 open_menu_item 0 1

@@ -127,6 +127,25 @@ TEST_F(EngineGameTest, ClosingTheWindowEndsAnEngineThatIgnoresQuitAndWhatItStart
   EXPECT_TRUE(protocol_test::GoneAll(tag));
 }
 
+// Closing the window while the engine thinks and ignores stop, quit and SIGTERM: the window
+// closes at once, and the engine with what it started is killed in the background.
+TEST_F(EngineGameTest, ClosingTheWindowWhileAnEngineIgnoresStopAndQuitReturnsAtOnce) {
+  const std::string tag = "engine-game-test-" + std::to_string(QCoreApplication::applicationPid()) + "-ignore-stop";
+  Form1->UseEngine(Misbehaving("--mode ignore-stop " + tag));
+  ASSERT_TRUE(WaitFor([] { return Action("Engine1")->text() == "misbehaving ignore-stop"; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(BlueMoves());
+  ASSERT_TRUE(Game().ComputerThinking());
+  EXPECT_EQ(protocol_test::LiveProcessesWithArgument(tag).size(), 2u);  // it and its child
+  exitAnswer = true;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(Form1->close());
+  // Waiting for the stopped move and both graces would take 1.5 s.
+  EXPECT_LT(clock.elapsed(), 200);
+  EXPECT_TRUE(protocol_test::GoneAll(tag));
+  EXPECT_TRUE(Failures().isEmpty()) << Failures().join("\n").toStdString();
+}
+
 class EngineFailureTest : public EngineGameTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(EngineFailureTest, AnEngineThatDiesIsReportedInTheChosenLanguageAndNormalTakesItsTurn) {

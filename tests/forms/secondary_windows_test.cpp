@@ -4,6 +4,8 @@
 // The secondary windows: game over and high score, the new-game dialog, the rules window, the
 // About box and the language chooser.
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -532,3 +535,61 @@ TEST_F(SecondaryWindowsTest, ConfirmedExitFromTheChooserEndsTheProgram) {
 }
 
 }  // namespace
+
+// The window system's request to close the main window (its close box, Alt+F4): a spontaneous
+// close event to the window's handle, as the platform delivers it. Whether the window closed.
+bool CloseBox() {
+  QCloseEvent event;
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QApplication::instance()->notify(Form1->windowHandle(), &event);
+  return event.isAccepted();
+}
+
+// While a secondary window is up, the disabled main window ignores the window system's close
+// requests: no exit question, and the game with its window goes on. Once the secondary window
+// is gone, the close box asks again.
+TEST_F(SecondaryWindowsTest, TheDisabledMainWindowIgnoresItsCloseBox) {
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    std::function<QWidget*()> window;
+    std::function<void()> dismiss;
+  } cases[] = {
+      {"new game", [] { Action("Newgame1")->trigger(); }, [] { return static_cast<QWidget*>(OKBottomDlg); },
+       [] { QTest::mouseClick(OKBottomDlg->CancelBtn, Qt::LeftButton); }},
+      {"high score", [] { Action("Highscore1")->trigger(); }, [] { return static_cast<QWidget*>(Form2); },
+       [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }},
+      {"rules", [] { Action("Gamerules1")->trigger(); }, [] { return static_cast<QWidget*>(Form5); },
+       [] { QTest::mouseClick(Form5->Button1, Qt::LeftButton); }},
+      {"About", [] { Action("About1")->trigger(); }, [] { return static_cast<QWidget*>(AboutBox); },
+       [] { QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton); }},
+      {"game over, before the name is stored", [this] { GameEnds(25, 24); }, [] { return static_cast<QWidget*>(Form3); },
+       [] {
+         Form3->close();
+         if (Form2->isVisible()) QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+       }},
+  };
+  Form1->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  exitAnswer = true;  // an exit question answered would end the program
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    exitQuestions.clear();
+    c.open();
+    ASSERT_TRUE(c.window()->isVisible());
+    ASSERT_FALSE(Form1->isEnabled());
+    EXPECT_FALSE(CloseBox());
+    EXPECT_TRUE(exitQuestions.isEmpty());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_NE(Game().State().Plane, nullptr);
+    EXPECT_TRUE(Game().GameLoopRunning());
+    EXPECT_TRUE(c.window()->isVisible());
+    c.dismiss();
+    ASSERT_TRUE(Form1->isEnabled());
+  }
+  // Enabled again, the close box asks; cancelled, everything stays.
+  exitAnswer = false;
+  EXPECT_FALSE(CloseBox());
+  EXPECT_EQ(exitQuestions.size(), 1);
+  EXPECT_TRUE(Form1->isVisible());
+}

@@ -180,6 +180,7 @@ class WindowsTest : public ::testing::Test {
   // The answers to the file dialogs (empty: cancelled), and what happens while the open
   // dialog is up. With desktopFileDialogs the desktop's own dialogs come up instead.
   std::string saveName, openName;
+  QStringList fileDialogs;  // "save" or "load", each time a file dialog was asked for
   std::function<void()> whileOpenDialogIsUp;
   bool desktopFileDialogs = false;
   QList<Message> messages;
@@ -189,10 +190,12 @@ class WindowsTest : public ::testing::Test {
    public:
     explicit RecordingDialogs(WindowsTest& test) : test_(test) {}
     std::string AskSaveFileName(QWidget* parent) override {
+      test_.fileDialogs.append("save");
       if (test_.desktopFileDialogs) return forms::DesktopDialogs().AskSaveFileName(parent);
       return test_.saveName;
     }
     std::string AskOpenFileName(QWidget* parent) override {
+      test_.fileDialogs.append("load");
       if (test_.desktopFileDialogs) return forms::DesktopDialogs().AskOpenFileName(parent);
       if (test_.whileOpenDialogIsUp) test_.whileOpenDialogIsUp();
       return test_.openName;

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a scratch DESTDIR and builds the Debian package, then checks both:
-# the exact file list, the icons' sizes, the desktop entry and the AppStream data (validated by
-# desktop-file-validate and appstreamcli), the saved-game type (its definition taken by
+# the exact file list, the icons' sizes, the engine program and its manual pages, the desktop
+# entry and the AppStream data (validated by desktop-file-validate and appstreamcli, the
+# latter pedantically), the saved-game type (its definition taken by
 # update-mime-database without a complaint, and a saved game recognised as that type by name
 # and by content once it is installed), the package's fields, Debian's own check (lintian,
 # which must report no error and no warning), that the packaged program prints its help and
@@ -15,7 +16,7 @@
 set -euo pipefail
 cmake="$1"; cpack="$2"; build="$3"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
-app_id=io.github.kalmexbubbles.KalmexBubbles
+app_id=io.github.kalmexbubbles.kalmexbubbles
 work="$(mktemp -d)"
 game_pid=""
 trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -26,6 +27,7 @@ files_under() {
   local prefix="$1" program_dir="$2"
   {
     echo "$prefix/$program_dir/kalmex-bubbles"
+    echo "$prefix/$program_dir/kalmex-bubbles-engine"
     echo "$prefix/share/applications/$app_id.desktop"
     echo "$prefix/share/metainfo/$app_id.metainfo.xml"
     echo "$prefix/share/mime/packages/$app_id.xml"
@@ -34,6 +36,8 @@ files_under() {
     echo "$prefix/share/kalmex-bubbles/rules_en.txt"
     echo "$prefix/share/man/man6/kalmex-bubbles.6.gz"
     echo "$prefix/share/man/cs/man6/kalmex-bubbles.6.gz"
+    echo "$prefix/share/man/man6/kalmex-bubbles-engine.6.gz"
+    echo "$prefix/share/man/cs/man6/kalmex-bubbles-engine.6.gz"
     echo "$prefix/share/doc/kalmex-bubbles/copyright"
     echo "$prefix/share/doc/kalmex-bubbles/changelog.gz"
   } | sort
@@ -91,28 +95,67 @@ for file in "middle game.kbsf" no-extension; do
 done
 [ "$(content_type "$work/not-a-game")" != "$saved_type" ] || fail "a text file was taken for a saved game"
 
+# ---- the engine program and the manual pages ----
+engine="$work/root/usr/games/kalmex-bubbles-engine"
+[ -x "$engine" ] || fail "the engine program is not executable"
+# It speaks the protocol: greeted, it names itself; asked, it moves; it ends at quit.
+printf 'kbp\nnewgame\nisready\nposition 5 5 b...g...............g...b b\ngo movetime 50\nquit\n' \
+  | env -i timeout 10 "$engine" --level hard >"$work/engine.log" 2>&1 \
+  || { cat "$work/engine.log"; fail "the engine program failed"; }
+for line in 'id name kb-engine hard' kbpok readyok; do
+  grep -qxF "$line" "$work/engine.log" || { cat "$work/engine.log"; fail "the engine program did not write '$line'"; }
+done
+grep -qE '^bestmove [0-4] [0-4] [0-4] [0-4]$' "$work/engine.log" || { cat "$work/engine.log"; fail "the engine program made no move"; }
+env -i "$engine" --help | grep -q '^usage: kalmex-bubbles-engine ' || fail "--help does not name kalmex-bubbles-engine"
+# Each page is read by man without a warning, under its name, and the game's pages name the
+# engine's.
+for page in man6/kalmex-bubbles.6.gz cs/man6/kalmex-bubbles.6.gz man6/kalmex-bubbles-engine.6.gz cs/man6/kalmex-bubbles-engine.6.gz; do
+  file="$work/root/usr/share/man/$page"
+  MANWIDTH=80 man --warnings -l "$file" >"$work/page.txt" 2>"$work/page.log" || { cat "$work/page.log"; fail "man cannot read $page"; }
+  [ -s "$work/page.log" ] && { cat "$work/page.log"; fail "man warned about $page"; }
+  name=$(basename "$page" .6.gz)
+  grep -qE "^ *$name +- " "$work/page.txt" || fail "$page does not name $name"
+  [ "$name" = kalmex-bubbles ] && { grep -q 'kalmex-bubbles-engine(6)' "$work/page.txt" || fail "$page does not mention kalmex-bubbles-engine(6)"; }
+done
+
 # ---- AppStream data: valid with no error and no warning (infos are advice) ----
 metainfo="$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 no_errors_or_warnings() {  # <log> <what>: the tool's own verdict and its report, both
   grep -E '^[EW]: ' "$1" && fail "$2 reported errors or warnings"
   return 0
 }
-appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
+# Pedantic, and clean of infos and hints too. The one exception: an appstreamcli older than
+# AppStream 1.0 does not know <developer>, which the software centres read (the file also
+# has the older <developer_name>).
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
   || { cat "$work/appstream.log"; fail "appstreamcli validate rejected the metainfo file"; }
-no_errors_or_warnings "$work/appstream.log" "appstreamcli validate"
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+allowed='^$'
+dpkg --compare-versions "$appstream_version" lt 1.0 && allowed='^I: [^ ]*:[0-9]+: unknown-tag developer$'
+grep -E '^[EWIP]: ' "$work/appstream.log" | grep -Ev "$allowed" \
+  && { cat "$work/appstream.log"; fail "appstreamcli validate --pedantic reported the above"; }
 # The whole installed tree: the metainfo file together with the desktop entry it launches.
 appstreamcli validate-tree --no-net "$work/root" >"$work/appstream-tree.log" 2>&1 \
   || { cat "$work/appstream-tree.log"; fail "appstreamcli validate-tree rejected the install"; }
 no_errors_or_warnings "$work/appstream-tree.log" "appstreamcli validate-tree"
 # Facts the validator cannot know: the id matches the file names, the release is this version,
-# and the screenshot is the picture kept in docs/.
+# the program and the engine are provided, and each screenshot is a picture kept in docs/, of
+# the size given.
 metainfo_field() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo" | head -1; }
 [ "$(metainfo_field id)" = "$app_id" ] || fail "the metainfo id is $(metainfo_field id)"
 [ "$(metainfo_field launchable)" = "$app_id.desktop" ] || fail "the metainfo launches $(metainfo_field launchable)"
 grep -q "<release version=\"1.01\"" "$metainfo" || fail "the metainfo has no release 1.01"
-screenshot=$(metainfo_field image)
-[[ "$screenshot" == https://*/docs/screenshot.png ]] && [ -f "$source_dir/docs/screenshot.png" ] \
-  || fail "the screenshot '$screenshot' is not docs/screenshot.png"
+for binary in kalmex-bubbles kalmex-bubbles-engine; do
+  grep -q "<binary>$binary</binary>" "$metainfo" || fail "the metainfo does not provide $binary"
+done
+sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">https://[^<]*/v1.01/\(docs/[^<]*\)</image>.*|\1x\2 \3|p' \
+  "$metainfo" >"$work/screenshots"
+[ "$(grep -c '<image' "$metainfo")" = "$(wc -l <"$work/screenshots")" ] || fail "a screenshot is not a picture of docs/ at v1.01"
+[ "$(wc -l <"$work/screenshots")" -ge 3 ] || fail "fewer than three screenshots"
+while read -r size picture; do
+  [ -f "$source_dir/$picture" ] || fail "the screenshot $picture is not in the sources"
+  [ "$(identify -format '%wx%h' "$source_dir/$picture")" = "$size" ] || fail "$picture is not $size"
+done <"$work/screenshots"
 
 # ---- the Debian package ----
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 \

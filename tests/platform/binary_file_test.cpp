@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <stdexcept>
@@ -441,6 +443,91 @@ TEST_F(BinaryFileTest, AtomicWritesRefuseReadOnlyFilesAndPassOnPermissionBits) {
   ::umask(umask);
   WriteFileAtomically(PathOf("fresh"), WriteNewContents);
   EXPECT_EQ(fs::status(dir_ / "fresh").permissions(), fs::perms(0666 & ~umask));
+}
+
+
+// ---- a folder that refuses new files ----
+
+// Runs f in a child process as a user other than root (root may create files in any folder):
+// the user "nobody" when the tests run as root, else the user running them. The child's exit
+// status: 0 when f returned, the EInOutError's number when it threw one, 255 otherwise.
+int ExitStatusAsNonRoot(const std::function<void()>& f) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int status = 0;
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(254);
+    try {
+      f();
+    } catch (const EInOutError& e) {
+      status = e.ErrorCode;
+    } catch (...) {
+      status = 255;
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A writable file in a folder that refuses new entries is rewritten in place (same file, same
+// permission bits); a failure part-way is reported and the old bytes are put back. Nothing is
+// written over a file that may not be written, nor created where there was none, and a
+// refusal of the temporary file in a folder that allows new files is reported as before.
+TEST_F(BinaryFileTest, AFolderThatRefusesTheTemporaryFileHasAWritableFileRewrittenInPlace) {
+  const std::string old("old contents that are longer than the new ones");
+  const std::string fresh("new *\0\0\0 contents", 17);
+  fs::permissions(dir_, fs::perms(0755));  // the other user passes through
+  fs::create_directories(dir_ / "locked");
+  const struct {
+    const char* name;
+    bool folderLocked;
+    int fileMode;  // -1: no file there
+    Op failOp;
+    int failAt;    // 0: no fault planned
+    int errnoValue;
+    int status;    // the child's exit status: 0, or the error's number
+    bool rewritten;
+  } cases[] = {
+      {"a writable file", true, 0666, Op::Open, 0, 0, 0, true},
+      {"a full disk part-way", true, 0666, Op::Write, 2, ENOSPC, 112, false},
+      {"a failing close (the second: the first reads the old bytes)", true, 0666, Op::Close, 2, EIO, 101, false},
+      {"a read-only file", true, 0444, Op::Open, 0, 0, 5, false},
+      {"no file yet", true, -1, Op::Open, 0, 0, 5, false},
+      {"an open refused in a folder that allows new files", false, 0666, Op::Open, 1, EACCES, 5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / "locked", file = folder / "game";
+    fs::permissions(folder, fs::perms(0777));
+    fs::remove(file);
+    if (c.fileMode >= 0) {
+      Put("locked/game", old);
+      fs::permissions(file, fs::perms(c.fileMode));
+    }
+    // Owned by whoever runs the tests: closed to anyone's new files, root's child included.
+    fs::permissions(folder, fs::perms(c.folderLocked ? 0555 : 0777));
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    const int status = ExitStatusAsNonRoot([&] {
+      if (c.failAt > 0) io_faults::FailAt(c.failOp, c.failAt, c.errnoValue);
+      WriteFileAtomically(file.string(), WriteNewContents);
+    });
+    EXPECT_EQ(status, c.status);
+    fs::permissions(folder, fs::perms(0777));
+    if (c.fileMode < 0) {
+      EXPECT_FALSE(fs::exists(file));
+    } else {
+      EXPECT_EQ(ReadWholeFile(file.string()), c.rewritten ? fresh : old);
+      struct stat after {};
+      ::stat(file.c_str(), &after);
+      EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not rewritten";
+      EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777);
+    }
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(folder)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, c.fileMode < 0 ? std::set<std::string>{} : std::set<std::string>{"game"});
+  }
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 #include "protocol/engine_session.h"
 #include "protocol/messages.h"
@@ -123,6 +127,54 @@ TEST(EngineSession, EndingItNeitherWaitsOutASilentEngineNorLeavesOneThatIgnoresQ
     EXPECT_EQ(protocol_test::LiveProcessesWithArgument(tag + "-stubborn").size(), 2u);  // it and its child
   }
   EXPECT_TRUE(protocol_test::GoneAll(tag + "-stubborn"));
+}
+
+// An engine that ignores stop, quit and SIGTERM while it thinks: ending the session returns at
+// once, nothing is told from then on, and the engine with its child is still killed, in the
+// background.
+TEST(EngineSession, EndingItWhileAnEngineIgnoresStopAndQuitReturnsAtOnce) {
+  const std::string tag = "session-test-" + std::to_string(getpid()) + "-ignore-stop";
+  Told told;
+  auto session = std::make_unique<protocol::EngineSession>(
+      std::vector<std::string>{KB_MISBEHAVING_ENGINE, "--mode", "ignore-stop", tag}, Quick(), 20, told.Callbacks());
+  ASSERT_EQ(told.AtLeast(1), std::vector<std::string>{"greeted misbehaving ignore-stop"});
+  EXPECT_EQ(protocol_test::LiveProcessesWithArgument(tag).size(), 2u);  // it and its child
+  session->Ask(1, told.position);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // past its 20 ms, unanswered
+  const auto start = std::chrono::steady_clock::now();
+  session.reset();
+  const auto took = std::chrono::steady_clock::now() - start;
+  // Waiting for the stopped move (the 500 ms margin) and both graces would take 700 ms.
+  EXPECT_LT(took, std::chrono::milliseconds(200));
+  EXPECT_TRUE(protocol_test::GoneAll(tag));
+  // The failure that the stop without an answer ended in, just after the kill, is not told.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(told.AtLeast(1), std::vector<std::string>{"greeted misbehaving ignore-stop"});
+}
+
+// The program ending while an ended session still stops its engine: the program ends at once
+// all the same, and takes the engine and its child with it.
+TEST(EngineSession, TheProgramsEndKillsAnEngineStillBeingStoppedAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string tag = "session-test-" + std::to_string(getpid()) + "-program-end";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EXIT(
+      {
+        protocol::ClientSettings slow = Quick();
+        slow.grace = std::chrono::seconds(5);  // each of the two graces
+        Told told;
+        auto session = std::make_unique<protocol::EngineSession>(
+            std::vector<std::string>{KB_MISBEHAVING_ENGINE, "--mode", "ignore-stop", tag}, slow, 20, told.Callbacks());
+        told.AtLeast(1);
+        session->Ask(1, told.position);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        session.reset();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  // Starting the test program again and the engine take a moment; the graces ten seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_TRUE(protocol_test::GoneAll(tag));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 //   flood        answers go with info lines without end
 //   crash        dies by SIGKILL when asked for its third move (its Nth with --crash-at N)
 //   ignore-quit  ignores quit, the end of its input and SIGTERM, and has a child doing the same
+//   ignore-stop  as ignore-quit, and never answers go, whether or not told to stop
 // Other arguments (a tag for finding the process) are ignored.
 #include <signal.h>
 #include <unistd.h>
@@ -44,6 +45,7 @@ std::string FirstLegalMove(const std::optional<rules::Position>& pos) {
 
 // The answer to `go` in each mode.
 void AnswerGo(const std::string& mode, const std::optional<rules::Position>& pos, int goes, int crashAt) {
+  if (mode == "ignore-stop") return;
   if (mode == "slow") std::this_thread::sleep_for(std::chrono::seconds(3));
   if (mode == "illegal") return Say("bestmove 0 0 0 0");
   if (mode == "garbage") return Say("\x01\xfe\xff bestmove \x7f");
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--mode") mode = argv[i + 1];
     if (std::string(argv[i]) == "--crash-at") crashAt = std::stoi(argv[i + 1]);
   }
-  if (mode == "ignore-quit") {
+  const bool ignoresQuit = mode == "ignore-quit" || mode == "ignore-stop";
+  if (ignoresQuit) {
     signal(SIGTERM, SIG_IGN);
     if (fork() == 0) SleepForever();  // a child that keeps the engine's command line and ignores SIGTERM too
   }
@@ -88,10 +91,10 @@ int main(int argc, char** argv) {
       pos = protocol::ParsePosition({words.begin() + 1, words.end()});
     } else if (words[0] == "go") {
       AnswerGo(mode, pos, ++goes, crashAt);
-    } else if (words[0] == "quit" && mode != "ignore-quit") {
+    } else if (words[0] == "quit" && !ignoresQuit) {
       return 0;
     }
   }
-  if (mode == "ignore-quit") SleepForever();
+  if (ignoresQuit) SleepForever();
   return 0;
 }
