@@ -393,8 +393,8 @@ void TForm1::PlayerFailed(const QString& name, const QString& failure) {
     StrengthItems[static_cast<int>(computer::Level::Normal)]->setChecked(true);
     ChooseComputer(game_.Level(computer::Level::Normal));
   }
-  const QString text = tr("The engine \"%1\" has failed, so the computer plays at Normal strength.").arg(name) +
-                       "\n\n" + tr("What the engine did: %1.").arg(failure);
+  const QString text = tr("The engine program \"%1\" has failed, so the computer plays at Normal strength.").arg(name) +
+                       "\n\n" + tr("What the engine program did: %1.").arg(failure);
   dialogs_.Tell(this, Dialogs::Sign::Warning, tr("Kalmex Bubbles"), text);
 }
 

@@ -188,12 +188,12 @@
         <translation>Napoveda</translation>
     </message>
     <message>
-        <source>The engine &quot;%1&quot; has failed, so the computer plays at Normal strength.</source>
-        <translation>Engine &quot;%1&quot; selhal, a tak pocitac hraje s Normalni silou.</translation>
+        <source>The engine program &quot;%1&quot; has failed, so the computer plays at Normal strength.</source>
+        <translation>Program engine &quot;%1&quot; selhal, a tak pocitac hraje s Normalni silou.</translation>
     </message>
     <message>
-        <source>What the engine did: %1.</source>
-        <translation>Co engine udelal: %1.</translation>
+        <source>What the engine program did: %1.</source>
+        <translation>Co program engine udelal: %1.</translation>
     </message>
 </context>
 <context>

@@ -110,8 +110,8 @@ TEST_F(EngineGameTest, AnEngineThatDoesNotAnswerInTimeLeavesTheWindowFreeAndNorm
   // Three seconds is past the second allowed and its half-second margin.
   ASSERT_TRUE(WaitFor([this] { return !Failures().isEmpty(); }, 5000));
   EXPECT_EQ(Failures()[0].toStdString(),
-            "The engine \"misbehaving slow\" has failed, so the computer plays at Normal strength.\n\n"
-            "What the engine did: did not answer bestmove within 1500 ms.");
+            "The engine program \"misbehaving slow\" has failed, so the computer plays at Normal strength.\n\n"
+            "What the engine program did: did not answer bestmove within 1500 ms.");
   EXPECT_FALSE(EngineChosen());
   ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
   EXPECT_EQ(Failures().size(), 1);
@@ -158,11 +158,11 @@ TEST_P(EngineFailureTest, AnEngineThatDiesIsReportedInTheChosenLanguageAndNormal
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
   ASSERT_TRUE(WaitFor([this] { return !Failures().isEmpty(); }, 5000));
   const char* english =
-      "The engine \"misbehaving crash\" has failed, so the computer plays at Normal strength.\n\n"
-      "What the engine did: closed its output and was killed by signal 9 (Killed).";
+      "The engine program \"misbehaving crash\" has failed, so the computer plays at Normal strength.\n\n"
+      "What the engine program did: closed its output and was killed by signal 9 (Killed).";
   const char* czechText =
-      "Engine \"misbehaving crash\" selhal, a tak pocitac hraje s Normalni silou.\n\n"
-      "Co engine udelal: closed its output and was killed by signal 9 (Killed).";
+      "Program engine \"misbehaving crash\" selhal, a tak pocitac hraje s Normalni silou.\n\n"
+      "Co program engine udelal: closed its output and was killed by signal 9 (Killed).";
   EXPECT_EQ(Failures()[0].toStdString(), czech ? czechText : english);
   // Normal for the rest of the run, while the strength remembered stays Expert.
   EXPECT_FALSE(EngineChosen());
