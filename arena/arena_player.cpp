@@ -18,7 +18,7 @@ class LevelPlayer : public ArenaPlayer {
  public:
   LevelPlayer(computer::Level level, computer::SearchLimits limits) : level_(level), limits_(limits) {}
   void NewGame(std::uint32_t seed) override { rng_.SetSeed(seed); }
-  computer::Decision Choose(const rules::Position& pos) override {
+  rules::Move Choose(const rules::Position& pos) override {
     const auto d = computer::ChooseMove(level_, pos, limits_, stop_, rng_);
     if (!d) throw std::logic_error("a level found no move in a position that has one");
     return *d;
@@ -43,7 +43,7 @@ class EnginePlayer : public ArenaPlayer {
       client_->NewGame();
     });
   }
-  computer::Decision Choose(const rules::Position& pos) override {
+  rules::Move Choose(const rules::Position& pos) override {
     return DroppedOnFailure([&] { return *client_->Go(pos, terms_.moveMs); });
   }
 

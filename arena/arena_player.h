@@ -23,7 +23,7 @@ class ArenaPlayer {
   // own seed instead.
   virtual void NewGame(std::uint32_t seed) = 0;
   // The move for the position, which has one.
-  virtual computer::Decision Choose(const rules::Position& pos) = 0;
+  virtual rules::Move Choose(const rules::Position& pos) = 0;
   // Both throw protocol::EngineFailure when an engine fails: it loses the game, and is
   // started afresh for the next one.
 };

@@ -69,10 +69,10 @@ void PlayMoves(rules::Position& pos, Side blue, Side green, int moveLimit, GameR
     const bool blueMoves = pos.ToMove() == rules::kBlue;
     const Clock::time_point start = Clock::now();
     const double cpuStart = ThreadCpuMs();
-    const computer::Decision d = (blueMoves ? blue : green).player.Choose(pos);
+    const rules::Move move = (blueMoves ? blue : green).player.Choose(pos);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     (blueMoves ? r.blueThink : r.greenThink).Add(ms, ThreadCpuMs() - cpuStart);
-    pos.Play(d.move);
+    pos.Play(move);
   }
 }
 

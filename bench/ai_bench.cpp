@@ -28,7 +28,7 @@ rules::Position Crowded(int columns, int rows, std::uint32_t seed) {
 // A 7 × 7 game a few moves in: each side has cloned twice.
 rules::Position EarlyGame() {
   rules::Position p = rules::Position::Start(7, 7);
-  for (auto [x, y] : {std::pair{1, 1}, {5, 1}, {5, 5}, {1, 5}}) p.Play({rules::Move::kClone, std::uint8_t(p.Shape().CellAt(x, y))});
+  for (auto [x, y] : {std::pair{1, 1}, {5, 1}, {5, 5}, {1, 5}}) p.Play(rules::Move::Clone(p.Shape().CellAt(x, y)));
   return p;
 }
 

@@ -32,7 +32,7 @@ constexpr int kCheckEvery = 32;  // positions between looks at the clock and the
 constexpr int kBubbleOrder = 1000, kHoleOrder = 100;
 constexpr int kKillerBonus = 1500, kSecondKillerBonus = 1200, kMostHistory = 900;
 
-constexpr rules::Move kNoMove{rules::Move::kClone, 0xFF};  // to no cell: matches no move
+constexpr rules::Move kNoMove = rules::Move::Clone(0xFF);  // to no cell: matches no move
 
 struct ScoredMove {
   int order;
@@ -112,7 +112,7 @@ std::vector<ScoredMove>& Searcher::OrderedMoves(const rules::Position& pos, int 
   const rules::Bits256& mine = pos.Bubbles(me);
   rules::ForEachMove(pos, [&](rules::Move m) {
     int order = kBubbleOrder * (pos.Gain(m.to) + (m.IsClone() ? 1 : 0));
-    if (!m.IsClone()) order -= kHoleOrder * (s.Near(m.from) & mine).Count();
+    if (m.jump) order -= kHoleOrder * (s.Near(m.from) & mine).Count();
     if (m == tableMove) order += 1 << 28;
     else if (m == killers_[std::size_t(ply)][0]) order += kKillerBonus;
     else if (m == killers_[std::size_t(ply)][1]) order += kSecondKillerBonus;
@@ -141,7 +141,7 @@ int Searcher::Search(const rules::Position& pos, std::uint64_t key, int depth, i
   const int alphaBefore = alpha;
   rules::Move tableMove = kNoMove;
   if (const TableEntry* e = table_.Probe(key)) {
-    tableMove = e->move;
+    tableMove = e->move.Unpacked();
     if (e->depth >= depth && beta - alpha == 1) {
       const int score = FromTable(e->score, ply);
       if (e->bound == Bound::Exact || (e->bound == Bound::Lower && score >= beta) ||

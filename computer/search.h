@@ -25,7 +25,7 @@ struct SearchSettings {
 
 struct SearchResult {
   bool hasMove = false;  // false when the player to move has no move
-  rules::Move best;
+  rules::Move best;      // as the rules core writes it: a clone without its source
   int score = 0;         // for the player to move; beyond kWinScore - 1000 a won game
   int depth = 0;         // the deepest search that was finished
   std::uint64_t nodes = 0;

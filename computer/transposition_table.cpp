@@ -39,7 +39,7 @@ const TableEntry* TranspositionTable::Probe(std::uint64_t key) const {
 
 void TranspositionTable::Store(std::uint64_t key, int depth, int score, Bound bound, rules::Move move) {
   Bucket& b = buckets_[key & (size_ - 1)];
-  const TableEntry entry{key, std::int32_t(score), move, std::int8_t(depth), bound};
+  const TableEntry entry{key, std::int32_t(score), PackedMove::Of(move), std::int8_t(depth), bound};
   if (b.deepest.key == key || depth >= b.deepest.depth) {
     // The deeper result moves into the place of the latest one unless it is the same position.
     if (b.deepest.key != key) b.latest = b.deepest;

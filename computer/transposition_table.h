@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The transposition table of one search: what an earlier visit of a position found, by the
+// The transposition table of a search: what an earlier visit of a position found, by the
 // position's Zobrist key. Each bucket keeps the deepest result seen and the latest one.
 #include <cstdint>
 #include <cstdlib>
@@ -14,14 +14,25 @@ namespace computer {
 
 enum class Bound : std::uint8_t { None, Exact, Lower, Upper };
 
+// A move in the two bytes an entry has for it. The search writes moves as the rules core
+// does, so a clone never has a source here and 0xFF in `from` marks it.
+struct PackedMove {
+  std::uint8_t from;
+  std::uint8_t to;
+  static PackedMove Of(rules::Move m) { return {m.jump ? m.from : rules::Move::kAnySource, m.to}; }
+  rules::Move Unpacked() const { return from == rules::Move::kAnySource ? rules::Move::Clone(to) : rules::Move::Jump(from, to); }
+};
+
 // All bytes zero is an empty entry.
 struct TableEntry {
   std::uint64_t key;
   std::int32_t score;
-  rules::Move move;
+  PackedMove move;
   std::int8_t depth;
   Bound bound;
 };
+// The table's capacity, and with it the positions a fixed-depth search visits, depend on it.
+static_assert(sizeof(TableEntry) == 16);
 
 class TranspositionTable {
  public:

@@ -28,9 +28,8 @@ EngineThinker::EngineThinker(const std::string& command, std::function<void(cons
             },
             Qt::QueuedConnection);
       },
-      [this](std::uint64_t question, const computer::Decision& decision) {
-        QMetaObject::invokeMethod(this, [this, question, decision] { Answered(question, decision); },
-                                  Qt::QueuedConnection);
+      [this](std::uint64_t question, const rules::Move& move) {
+        QMetaObject::invokeMethod(this, [this, question, move] { Answered(question, move); }, Qt::QueuedConnection);
       },
       [this](std::uint64_t, const std::string& failure) {
         QMetaObject::invokeMethod(this, [this, failure = QString::fromStdString(failure)] { OnFailure(failure); },
@@ -46,7 +45,7 @@ EngineThinker::~EngineThinker() {
 
 void EngineThinker::NewGame() { session_->NewGame(); }
 
-void EngineThinker::Think(const rules::Position& position, std::function<void(const computer::Decision&)> answer) {
+void EngineThinker::Think(const rules::Position& position, std::function<void(const rules::Move&)> answer) {
   answer_ = std::move(answer);
   session_->Ask(++question_, position);
 }
@@ -57,11 +56,11 @@ void EngineThinker::Stop() {
   session_->Cancel();
 }
 
-void EngineThinker::Answered(std::uint64_t question, const computer::Decision& decision) {
+void EngineThinker::Answered(std::uint64_t question, const rules::Move& move) {
   if (question != question_ || !answer_) return;
   auto answer = std::move(answer_);
   answer_ = nullptr;
-  answer(decision);
+  answer(move);
 }
 
 void EngineThinker::OnFailure(const QString& failure) {

@@ -287,8 +287,7 @@ void TForm1::ComputerMove() {
       return;
     }
     engineInGame_ = true;
-    engine_->Think(position,
-                   [this, ticket, position](const computer::Decision& d) { ComputerDecided(ticket, position, d); });
+    engine_->Think(position, [this, ticket](const rules::Move& move) { ComputerDecided(ticket, move); });
     return;
   }
   gameLevel_ = std::min(gameLevel_, strength_);
@@ -308,28 +307,25 @@ void TForm1::ComputerMove() {
   if (strength_ == computer::Level::Easy) {
     const std::atomic<bool> never{false};
     platform::RandomGenerator own = rng;
-    ComputerDecided(ticket, position, computer::ChooseMove(strength_, position, limits, never, own));
+    ComputerDecided(ticket, computer::ChooseMove(strength_, position, limits, never, own));
     return;
   }
-  thinker_.Think(strength_, position, limits, rng, [this, ticket, position](std::optional<computer::Decision> d) {
-    ComputerDecided(ticket, position, d);
-  });
+  thinker_.Think(strength_, position, limits, rng,
+                 [this, ticket](std::optional<rules::Move> move) { ComputerDecided(ticket, move); });
 }
 
-void TForm1::ComputerDecided(std::uint64_t ticket, const rules::Position& position,
-                             const std::optional<computer::Decision>& decision) {
-  if (!decision) {
+void TForm1::ComputerDecided(std::uint64_t ticket, const std::optional<rules::Move>& move) {
+  if (!move) {
     computer_.Abandon();
     return;
   }
-  const rules::BoardShape& shape = position.Shape();
-  ComputerChose(ticket, {{shape.X(decision->from), shape.Y(decision->from)},
-                         {shape.X(decision->move.to), shape.Y(decision->move.to)}});
+  ComputerChose(ticket, *move);
 }
 
-void TForm1::ComputerChose(std::uint64_t ticket, const engine::ComputerChoice& choice) {
+void TForm1::ComputerChose(std::uint64_t ticket, const rules::Move& choice) {
   if (!game_.Plane || !computer_.Chosen(ticket, choice)) return;
-  game_.Plane->Click(choice.From.X, choice.From.Y);
+  const rules::Cell from = game_.Plane->Shape().From(choice);
+  game_.Plane->Click(from.X, from.Y);
   RepaintBoard();
   UpdateMoveMenu();
   // The selection stays on screen for a second; the game steps wait meanwhile.
@@ -344,10 +340,10 @@ void TForm1::Timer3Timer() {
   // bubble of Blue's.
   if (!choice || !game_.Plane) return;
   engine::TPlayPlane& board = *game_.Plane;
-  if (!board.FSelected() || board.FPlayer() != rules::kGreen || board.FSelX() != choice->From.X ||
-      board.FSelY() != choice->From.Y)
+  const rules::Cell from = board.Shape().From(*choice), to = board.Shape().To(*choice);
+  if (!board.FSelected() || board.FPlayer() != rules::kGreen || board.FSelX() != from.X || board.FSelY() != from.Y)
     return;
-  board.Click(choice->Target.X, choice->Target.Y);
+  board.Click(to.X, to.Y);
   RepaintBoard();
   UpdateMoveMenu();
 }

@@ -92,7 +92,7 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   void ComputerMove();
   // The computer's choice for the turn of `ticket` has come: the selection shows, the pause
   // starts. A choice for a turn that was abandoned is dropped.
-  void ComputerChose(std::uint64_t ticket, const engine::ComputerChoice& choice);
+  void ComputerChose(std::uint64_t ticket, const rules::Move& choice);
   // How many of the coming steps of the game loop are sure to show nothing (counted from
   // the last step made; GameLoopPacer::kForever: none will); the game timer sleeps through them.
   int QuietSteps() const;
@@ -205,8 +205,7 @@ class TForm1 : public QMainWindow, public engine::BoardHost, public GameCommands
   // The engine failed; `itsTurn` when the computer's turn was waiting for its answer.
   void EngineFailed(const QString& failure, bool itsTurn);
   // The move chosen for the turn of `ticket` in `position`; none gives the turn up.
-  void ComputerDecided(std::uint64_t ticket, const rules::Position& position,
-                       const std::optional<computer::Decision>& decision);
+  void ComputerDecided(std::uint64_t ticket, const std::optional<rules::Move>& move);
   // A new or loaded game: a computer's move still being thought about is dropped, and the
   // new game counts for the strength set now.
   void BeginGameRecord();

@@ -49,10 +49,9 @@ void MoveThinker::Work() {
     waiting_.reset();
     working_ = true;
     lock.unlock();
-    std::optional<computer::Decision> decision = computer::ChooseMove(q.level, q.position, q.limits, stop_, q.rng);
+    std::optional<rules::Move> move = computer::ChooseMove(q.level, q.position, q.limits, stop_, q.rng);
     // Queued to this object: Qt drops the call if the object is gone by then.
-    QMetaObject::invokeMethod(
-        this, [this, number = q.number, decision] { Deliver(number, decision); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, number = q.number, move] { Deliver(number, move); }, Qt::QueuedConnection);
     lock.lock();
     working_ = false;
     changed_.notify_all();
@@ -68,11 +67,11 @@ void MoveThinker::Stop() {
   answer_ = nullptr;
 }
 
-void MoveThinker::Deliver(std::uint64_t question, std::optional<computer::Decision> decision) {
+void MoveThinker::Deliver(std::uint64_t question, std::optional<rules::Move> move) {
   if (question != question_) return;
   Answer answer = std::move(answer_);
   answer_ = nullptr;
-  if (answer) answer(decision);
+  if (answer) answer(move);
 }
 
 }  // namespace forms

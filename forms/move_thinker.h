@@ -26,7 +26,7 @@ namespace forms {
 
 class MoveThinker : public QObject {
  public:
-  using Answer = std::function<void(std::optional<computer::Decision>)>;
+  using Answer = std::function<void(std::optional<rules::Move>)>;
 
   MoveThinker() = default;
   ~MoveThinker() override;
@@ -51,7 +51,7 @@ class MoveThinker : public QObject {
   };
 
   void Work();
-  void Deliver(std::uint64_t question, std::optional<computer::Decision> decision);
+  void Deliver(std::uint64_t question, std::optional<rules::Move> move);
 
   std::mutex mutex_;
   std::condition_variable changed_;  // a question came, the worker finished one, or the end

@@ -59,12 +59,10 @@ void TForm1::Hint1Click() {
   const computer::Level strongest = computer::Level::Expert;
   const platform::RandomGenerator rng(std::uint32_t(platform::Random(0x7FFFFFFF)));
   hintThinker_.Think(strongest, asked, computer::DefaultLimits(strongest), rng,
-                     [this, asked](std::optional<computer::Decision> decision) {
+                     [this, asked](std::optional<rules::Move> move) {
                        // A position that has changed since (a move, a new game) gets no hint.
-                       if (!decision || !game_.Plane || engine::PositionOf(*game_.Plane) != asked) return;
-                       const rules::BoardShape& shape = asked.Shape();
-                       Image2->SetHint(std::pair{rules::Cell{shape.X(decision->from), shape.Y(decision->from)},
-                                                 rules::Cell{shape.X(decision->move.to), shape.Y(decision->move.to)}});
+                       if (!move || !game_.Plane || engine::PositionOf(*game_.Plane) != asked) return;
+                       Image2->SetHint(*move, asked.Shape());
                        assisted_ = true;
                        HintTimer.start();
                      });
@@ -75,7 +73,7 @@ bool TForm1::HintShown() const { return Image2->Hint().has_value(); }
 void TForm1::EndHint() {
   hintThinker_.Stop();
   HintTimer.stop();
-  Image2->SetHint(std::nullopt);
+  Image2->ClearHint();
 }
 
 }  // namespace forms

@@ -59,7 +59,7 @@ void EngineSession::Answer(const Question& q, bool newGame) {
       newGame = true;
     }
     if (newGame) client_->NewGame();
-    if (const auto decision = client_->Go(q.position, movetimeMs_, &cancel_)) callbacks_.answered(q.id, *decision);
+    if (const auto move = client_->Go(q.position, movetimeMs_, &cancel_)) callbacks_.answered(q.id, *move);
   } catch (const EngineFailure& e) {
     client_.reset();
     callbacks_.failed(q.id, e.what());

@@ -27,7 +27,7 @@ class EngineSession {
  public:
   struct Callbacks {
     std::function<void(const std::string& name)> greeted;  // after each start, with its name
-    std::function<void(std::uint64_t question, const computer::Decision& decision)> answered;
+    std::function<void(std::uint64_t question, const rules::Move& move)> answered;
     // What the engine did wrong while answering `question` (0 while starting before any).
     std::function<void(std::uint64_t question, const std::string& failure)> failed;
   };

@@ -28,15 +28,13 @@ std::vector<Move> EasyGame(int columns, int rows, std::uint32_t seed) {
     EXPECT_TRUE(d.has_value());
     if (!d) break;
     const std::vector<Move> legal = rules::LegalMoves(p);
-    EXPECT_NE(std::find(legal.begin(), legal.end(), d->move), legal.end());
+    EXPECT_NE(std::find(legal.begin(), legal.end(), *d), legal.end());
     // The bubble to select makes the move.
+    EXPECT_TRUE(d->HasSource());
     EXPECT_EQ(p.Owner(d->from), p.ToMove());
-    EXPECT_EQ(p.Shape().Distance(d->from, d->move.to), d->move.IsClone() ? 1 : 2);
-    if (!d->move.IsClone()) {
-      EXPECT_EQ(d->from, d->move.from);
-    }
-    p.Play(d->move);
-    moves.push_back(d->move);
+    EXPECT_EQ(p.Shape().Distance(d->from, d->to), d->IsClone() ? 1 : 2);
+    p.Play(*d);
+    moves.push_back(*d);
   }
   EXPECT_TRUE(p.IsOver());
   return moves;
@@ -62,7 +60,7 @@ TEST(EasyLevel, PrefersClones) {
     const auto d = computer::ChooseMove(Level::Easy, p, computer::DefaultLimits(Level::Easy), stop, rng);
     ASSERT_TRUE(d.has_value());
     ++choices;
-    if (d->move.IsClone()) ++clones;
+    if (d->IsClone()) ++clones;
   }
   // Two moves in three are clones by choice; the greedy third mostly clones too.
   EXPECT_GT(clones, 2 * choices / 3);

@@ -69,9 +69,10 @@ TEST(Search, FindsTheWinInPositionsBuiltForItWithEitherColour) {
       for (Level level : {Level::Hard, Level::Expert}) {
         const auto d = computer::ChooseMove(level, p, computer::DefaultLimits(level), stop, rng);
         ASSERT_TRUE(d.has_value());
-        EXPECT_TRUE(WinsAtOnce(p, d->move)) << computer::LevelName(level) << " plays to " << int(d->move.to);
+        EXPECT_TRUE(WinsAtOnce(p, *d)) << computer::LevelName(level) << " plays to " << int(d->to);
       }
-      const computer::SearchResult r = computer::SearchBestMove(p, computer::SearchSettings{}, stop);
+      const computer::SearchSettings s;
+      const computer::SearchResult r = computer::SearchBestMove(p, s, stop);
       EXPECT_TRUE(computer::IsWinOrLoss(r.score) && r.score > 0) << r.score;
     }
   }

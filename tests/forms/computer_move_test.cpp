@@ -126,7 +126,8 @@ TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
   // A turn abandoned before its choice came, as a close or a new game abandons it.
   const std::uint64_t stale = turn.Begin();
   turn.Abandon();
-  const engine::ComputerChoice choice{{6, 6}, {5, 5}};
+  const rules::BoardShape& shape = Form1->Game().Plane->Shape();
+  const rules::Move choice = shape.MoveBetween(rules::Cell{6, 6}, rules::Cell{5, 5});
   Form1->ComputerChose(stale, choice);
   EXPECT_FALSE(Form1->ComputerBusy());
   EXPECT_FALSE(Form1->Timer3.isActive());
@@ -140,7 +141,8 @@ TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
   EXPECT_EQ(turn.Current(), forms::ComputerTurn::Stage::Pausing);
   const auto finished = turn.FinishPause();
   ASSERT_TRUE(finished.has_value());
-  EXPECT_EQ(finished->Target, (rules::Cell{5, 5}));
+  EXPECT_EQ(shape.From(*finished), (rules::Cell{6, 6}));
+  EXPECT_EQ(shape.To(*finished), (rules::Cell{5, 5}));
   EXPECT_FALSE(turn.FinishPause().has_value());
   EXPECT_FALSE(turn.Busy());
 }

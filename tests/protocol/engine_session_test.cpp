@@ -22,8 +22,8 @@ class Told {
  public:
   protocol::EngineSession::Callbacks Callbacks() {
     return {[this](const std::string& name) { Add("greeted " + name); },
-            [this](std::uint64_t q, const computer::Decision& d) {
-              Add("answered " + std::to_string(q) + " " + protocol::BestMoveLine(position, d));
+            [this](std::uint64_t q, const rules::Move& m) {
+              Add("answered " + std::to_string(q) + " " + protocol::BestMoveLine(position, m));
             },
             [this](std::uint64_t q, const std::string& failure) {
               Add("failed " + std::to_string(q) + ": " + failure);

@@ -115,7 +115,7 @@ TEST_F(KbEngine, NormalDrawsFromItsSeedAtEveryNewGame) {
       const auto expected =
           computer::ChooseMove(computer::Level::Normal, pos, computer::DefaultLimits(computer::Level::Normal), never, rng);
       ASSERT_EQ(NextAnswer(), protocol::BestMoveLine(pos, expected));
-      pos.Play(expected->move);
+      pos.Play(*expected);
       ++moves;
     }
     EXPECT_GT(moves, 10);
