@@ -64,14 +64,15 @@ SearchLimits LimitsForMoveTime(Level level, std::chrono::milliseconds moveTime) 
 
 std::optional<rules::Move> ChooseMove(Level level, const rules::Position& pos, const SearchLimits& limits,
                                       const std::atomic<bool>& stop, platform::RandomGenerator& rng,
-                                      SearchResult* searched) {
+                                      SearchTables& tables, SearchResult* searched) {
   switch (level) {
     case Level::Easy: return EasyChoice(pos, rng);
     case Level::Normal: return GreedyChoice(pos, rng);
     case Level::Hard:
     case Level::Expert: break;
   }
-  const SearchResult r = SearchBestMove(pos, SearchSettingsFor(level, limits), stop);
+  const SearchSettings settings = SearchSettingsFor(level, limits);
+  const SearchResult r = SearchBestMove(pos, settings, stop, tables.Sized(settings.tableBytes));
   if (searched) *searched = r;
   if (!r.hasMove) return std::nullopt;
   return rules::WithSource(pos, r.best);

@@ -66,11 +66,11 @@ int GameOverScore(const rules::Position& pos, int ply) {
 
 class Searcher {
  public:
-  Searcher(const SearchSettings& settings, const std::atomic<bool>& stop)
+  Searcher(const SearchSettings& settings, const std::atomic<bool>& stop, TranspositionTable& table)
       : settings_(settings),
         stop_(stop),
         deadline_(Clock::now() + settings.budget),
-        table_(TranspositionTable::ForThisThread(settings.tableBytes)),
+        table_(table),
         history_(2 * 256 * 256, 0),
         lists_(kMaxPly) {}
 
@@ -238,8 +238,11 @@ SearchResult Searcher::Run(const rules::Position& root) {
 
 }  // namespace
 
-SearchResult SearchBestMove(const rules::Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop) {
-  auto searcher = std::make_unique<Searcher>(settings, stop);
+SearchResult SearchBestMove(const rules::Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop,
+                            TranspositionTable& table) {
+  // Nothing of an earlier search may steer this one: its result depends on the position alone.
+  table.Clear();
+  auto searcher = std::make_unique<Searcher>(settings, stop, table);
   return searcher->Run(pos);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "rules/position.h"
 
@@ -38,11 +39,10 @@ class TranspositionTable {
  public:
   // An empty table of about `bytes` bytes (a power of two of buckets).
   explicit TranspositionTable(std::size_t bytes);
-  // An empty table of about `bytes` bytes for a search on the calling thread: made at the
-  // thread's first search with this size and kept for its later ones, emptied each time. A new
-  // table for every search cost the system a page fault for each of its pages and an unmapping
-  // afterwards, a fifth of Expert's time in a game of moves at 200 ms.
-  static TranspositionTable& ForThisThread(std::size_t bytes);
+  std::size_t Bytes() const { return bytes_; }
+  // Empties every entry (nothing to do for a table that has had none since it was made or
+  // last emptied: its pages are not touched before the search needs them).
+  void Clear();
   // The entry for the key, or null.
   const TableEntry* Probe(std::uint64_t key) const;
   void Store(std::uint64_t key, int depth, int score, Bound bound, rules::Move move);
@@ -54,11 +54,23 @@ class TranspositionTable {
   struct Free {
     void operator()(Bucket* b) const { std::free(b); }
   };
-  void Clear();
 
   std::size_t bytes_;  // as asked for
   std::size_t size_;
   std::unique_ptr<Bucket[], Free> buckets_;
+  bool empty_ = true;  // nothing stored since it was made or emptied
+};
+
+// The tables of one thinker, one of each size its searches ask for: made at the first search
+// of that size and kept for the later ones, each of which empties it first. A new table for
+// every search cost the system a page fault for each of its pages and an unmapping
+// afterwards, a fifth of Expert's time in a game of moves at 200 ms.
+class SearchTables {
+ public:
+  TranspositionTable& Sized(std::size_t bytes);
+
+ private:
+  std::vector<std::unique_ptr<TranspositionTable>> tables_;
 };
 
 }  // namespace computer

@@ -287,7 +287,7 @@ void TForm1::ComputerMove() {
       return;
     }
     engineInGame_ = true;
-    engine_->Think(position, [this, ticket](const rules::Move& move) { ComputerDecided(ticket, move); });
+    engine_->Think(ticket, position, [this, ticket](const rules::Move& move) { ComputerDecided(ticket, move); });
     return;
   }
   gameLevel_ = std::min(gameLevel_, strength_);
@@ -307,7 +307,8 @@ void TForm1::ComputerMove() {
   if (strength_ == computer::Level::Easy) {
     const std::atomic<bool> never{false};
     platform::RandomGenerator own = rng;
-    ComputerDecided(ticket, computer::ChooseMove(strength_, position, limits, never, own));
+    computer::SearchTables none;  // Easy does not search
+    ComputerDecided(ticket, computer::ChooseMove(strength_, position, limits, never, own, none));
     return;
   }
   thinker_.Think(strength_, position, limits, rng,

@@ -30,10 +30,10 @@ void EngineSession::NewGame() {
   newGame_ = true;
 }
 
-void EngineSession::Ask(std::uint64_t question, const rules::Position& pos) {
+void EngineSession::Ask(std::uint64_t ticket, const rules::Position& pos) {
   {
     const std::lock_guard<std::mutex> guard(lock_);
-    pending_ = Question{question, pos};
+    pending_ = Question{ticket, pos};
   }
   wake_.notify_all();
 }
@@ -59,10 +59,14 @@ void EngineSession::Answer(const Question& q, bool newGame) {
       newGame = true;
     }
     if (newGame) client_->NewGame();
-    if (const auto move = client_->Go(q.position, movetimeMs_, &cancel_)) callbacks_.answered(q.id, *move);
+    if (const auto move = client_->Go(q.position, movetimeMs_, &cancel_)) {
+      // A cancel that came after the engine answered still holds: the answer is not passed on.
+      const std::lock_guard<std::mutex> guard(lock_);
+      if (!cancel_) callbacks_.answered(q.ticket, *move);
+    }
   } catch (const EngineFailure& e) {
     client_.reset();
-    callbacks_.failed(q.id, e.what());
+    callbacks_.failed(q.ticket, e.what());
   }
 }
 

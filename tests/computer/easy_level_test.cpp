@@ -20,11 +20,12 @@ using rules::Position;
 // A game of Easy against itself from the start, with one generator for both sides.
 std::vector<Move> EasyGame(int columns, int rows, std::uint32_t seed) {
   const std::atomic<bool> stop{false};
+  computer::SearchTables tables;
   platform::RandomGenerator rng(seed);
   Position p = Position::Start(columns, rows);
   std::vector<Move> moves;
   while (!p.IsOver() && moves.size() < 2000) {
-    const auto d = computer::ChooseMove(Level::Easy, p, computer::DefaultLimits(Level::Easy), stop, rng);
+    const auto d = computer::ChooseMove(Level::Easy, p, computer::DefaultLimits(Level::Easy), stop, rng, tables);
     EXPECT_TRUE(d.has_value());
     if (!d) break;
     const std::vector<Move> legal = rules::LegalMoves(p);
@@ -51,13 +52,14 @@ TEST(EasyLevel, ReplaysTheSameGameFromTheSameSeed) {
 
 TEST(EasyLevel, PrefersClones) {
   const std::atomic<bool> stop{false};
+  computer::SearchTables tables;
   platform::RandomGenerator rng(11);
   std::mt19937 positions(12);
   int choices = 0, clones = 0;
   while (choices < 3000) {
     const Position p = test_positions::RandomPosition(9, 9, 0.3, rules::Player(choices % 2), positions);
     if (p.CloneTargets().None() || p.IsOver()) continue;
-    const auto d = computer::ChooseMove(Level::Easy, p, computer::DefaultLimits(Level::Easy), stop, rng);
+    const auto d = computer::ChooseMove(Level::Easy, p, computer::DefaultLimits(Level::Easy), stop, rng, tables);
     ASSERT_TRUE(d.has_value());
     ++choices;
     if (d->IsClone()) ++clones;

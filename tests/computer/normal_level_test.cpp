@@ -50,8 +50,9 @@ TEST(NormalLevel, ChoosesAsTheBoardsComputerPlayerWithTheSameDraws) {
     platform::SetRandSeed(seed);
     const auto board = engine::ChooseComputerMove(g.game);
     platform::RandomGenerator own(seed);
+    computer::SearchTables tables;
     const auto core =
-        computer::ChooseMove(computer::Level::Normal, pos, computer::DefaultLimits(computer::Level::Normal), stop, own);
+        computer::ChooseMove(computer::Level::Normal, pos, computer::DefaultLimits(computer::Level::Normal), stop, own, tables);
     ASSERT_EQ(core.has_value(), board.has_value());
     ASSERT_EQ(own.Seed(), platform::RandSeed());
     if (!core) {
