@@ -34,6 +34,11 @@ constexpr int kKillerBonus = 1500, kSecondKillerBonus = 1200, kMostHistory = 900
 
 constexpr rules::Move kNoMove = rules::Move::Clone(0xFF);  // to no cell: matches no move
 
+// The search's moves are all written as the rules core writes them, a clone without its
+// source, so their two bytes tell them apart: cheaper than the general comparison, in the
+// loop that orders every position's moves.
+bool Same(rules::Move a, rules::Move b) { return a.from == b.from && a.to == b.to; }
+
 struct ScoredMove {
   int order;
   rules::Move move;
@@ -113,9 +118,9 @@ std::vector<ScoredMove>& Searcher::OrderedMoves(const rules::Position& pos, int 
   rules::ForEachMove(pos, [&](rules::Move m) {
     int order = kBubbleOrder * (pos.Gain(m.to) + (m.IsClone() ? 1 : 0));
     if (m.jump) order -= kHoleOrder * (s.Near(m.from) & mine).Count();
-    if (m == tableMove) order += 1 << 28;
-    else if (m == killers_[std::size_t(ply)][0]) order += kKillerBonus;
-    else if (m == killers_[std::size_t(ply)][1]) order += kSecondKillerBonus;
+    if (Same(m, tableMove)) order += 1 << 28;
+    else if (Same(m, killers_[std::size_t(ply)][0])) order += kKillerBonus;
+    else if (Same(m, killers_[std::size_t(ply)][1])) order += kSecondKillerBonus;
     order += std::min(History(me, m), kMostHistory);
     list.push_back({order, m});
   });
@@ -125,7 +130,7 @@ std::vector<ScoredMove>& Searcher::OrderedMoves(const rules::Position& pos, int 
 
 void Searcher::RememberCutoff(rules::Player p, rules::Move m, int depth, int ply) {
   auto& k = killers_[std::size_t(ply)];
-  if (!(k[0] == m)) {
+  if (!Same(k[0], m)) {
     k[1] = k[0];
     k[0] = m;
   }

@@ -15,6 +15,7 @@
 #include <future>
 #include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "computer/thinker.h"
@@ -62,6 +63,14 @@ rules::Position Crowded() {
 
 // Thinks until stopped, whatever the board.
 Thinker::Question Endless(const rules::Position& p) { return {Level::Expert, p, {std::chrono::hours(1)}, platform::RandomGenerator(1)}; }
+
+// How long a call took.
+template <typename Call>
+std::chrono::steady_clock::duration Timed(Call call) {
+  const auto start = std::chrono::steady_clock::now();
+  call();
+  return std::chrono::steady_clock::now() - start;
+}
 
 bool IsLegal(const rules::Position& p, rules::Move m) {
   const std::vector<rules::Move> moves = rules::LegalMoves(p);
@@ -121,30 +130,30 @@ TEST(Thinker, ANewQuestionReplacesOneNotTakenUpYet) {
   EXPECT_EQ(answers.Tickets(), (std::vector<std::uint64_t>{1, 3}));
 }
 
-TEST(Thinker, StopDropsTheQuestionsAndReturnsSoonAndTheNextIsAnswered) {
+// A thinker a tenth of a second into a search that would go on for an hour.
+class ThinkerThinkingLong : public ::testing::Test {
+ protected:
+  void StartThinking(std::uint64_t ticket) {
+    thinker.Ask(ticket, Endless(p));
+    std::this_thread::sleep_for(100ms);
+  }
   Answers answers;
-  Thinker thinker(answers.Callback());
+  Thinker thinker{answers.Callback()};
   const rules::Position p = Crowded();
-  thinker.Ask(1, Endless(p));
-  std::this_thread::sleep_for(100ms);
+};
+
+TEST_F(ThinkerThinkingLong, StopDropsTheQuestionsAndReturnsSoonAndTheNextIsAnswered) {
+  StartThinking(1);
   thinker.Ask(2, Endless(p));  // waiting, or taken up at once: dropped either way
-  const auto asked = std::chrono::steady_clock::now();
-  thinker.Stop();
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+  EXPECT_LT(Timed([&] { thinker.Stop(); }), 2s);
   thinker.Ask(3, {Level::Normal, p, {}, platform::RandomGenerator(1)});
   thinker.Finish();
   EXPECT_EQ(answers.Tickets(), (std::vector<std::uint64_t>{3}));
 }
 
-TEST(Thinker, FinishAnswersTheQuestionBeingThoughtAboutAtOnce) {
-  Answers answers;
-  Thinker thinker(answers.Callback());
-  const rules::Position p = Crowded();
-  thinker.Ask(7, Endless(p));
-  std::this_thread::sleep_for(100ms);
-  const auto asked = std::chrono::steady_clock::now();
-  thinker.Finish();
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+TEST_F(ThinkerThinkingLong, FinishAnswersTheQuestionBeingThoughtAboutAtOnce) {
+  StartThinking(7);
+  EXPECT_LT(Timed([&] { thinker.Finish(); }), 2s);
   const auto got = answers.AtLeast(0);  // Finish returned: whatever comes has come
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].ticket, 7u);
