@@ -3,32 +3,57 @@
 
 #include "arena/arena_player.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
 
+#include "arena/think_times.h"
+#include "computer/thinker.h"
 #include "protocol/engine_client.h"
 
 namespace arena {
 
 namespace {
 
+// A level thinking on a thinker of its own, kept for all the games of its match thread, which
+// waits for each answer: an arena game is never cut short.
 class LevelPlayer : public ArenaPlayer {
  public:
-  LevelPlayer(computer::Level level, computer::SearchLimits limits) : level_(level), limits_(limits) {}
+  LevelPlayer(computer::Level level, computer::SearchLimits limits)
+      : level_(level), limits_(limits), thinker_([this](const computer::Thinker::Answer& a) { Answered(a); }) {}
   void NewGame(std::uint32_t seed) override { rng_.SetSeed(seed); }
-  computer::Decision Choose(const rules::Position& pos) override {
-    const auto d = computer::ChooseMove(level_, pos, limits_, stop_, rng_);
-    if (!d) throw std::logic_error("a level found no move in a position that has one");
-    return *d;
+  Choice Choose(const rules::Position& pos) override {
+    std::unique_lock<std::mutex> guard(lock_);
+    answer_.reset();
+    thinker_.Ask(0, {level_, pos, limits_, rng_});
+    answered_.wait(guard, [this] { return answer_.has_value(); });
+    rng_ = answer_->rng;
+    if (!answer_->move) throw std::logic_error("a level found no move in a position that has one");
+    return {*answer_->move, answerCpuMs_};
   }
 
  private:
+  // On the thinker's thread, which does nothing but think between answers: the processor
+  // time it took since the last answer is this one's.
+  void Answered(const computer::Thinker::Answer& a) {
+    const double cpu = ThreadCpuMs();
+    const std::lock_guard<std::mutex> guard(lock_);
+    answerCpuMs_ = cpu - cpuBefore_;
+    cpuBefore_ = cpu;
+    answer_ = a;
+    answered_.notify_all();
+  }
+
   computer::Level level_;
   computer::SearchLimits limits_;
   platform::RandomGenerator rng_;
-  std::atomic<bool> stop_{false};  // an arena game is never cut short
+  std::mutex lock_;  // guards the three below
+  std::condition_variable answered_;
+  std::optional<computer::Thinker::Answer> answer_;
+  double answerCpuMs_ = 0;
+  double cpuBefore_ = 0;  // the thinker's thread's alone
+  computer::Thinker thinker_;  // last: its thread calls back into the members above
 };
 
 // One engine process, kept from game to game, started afresh after it failed.
@@ -43,8 +68,11 @@ class EnginePlayer : public ArenaPlayer {
       client_->NewGame();
     });
   }
-  computer::Decision Choose(const rules::Position& pos) override {
-    return DroppedOnFailure([&] { return *client_->Go(pos, terms_.moveMs); });
+  Choice Choose(const rules::Position& pos) override {
+    // The engine thinks in its own process; this thread's time is the controller's.
+    const double cpuStart = ThreadCpuMs();
+    const rules::Move move = DroppedOnFailure([&] { return *client_->Go(pos, terms_.moveMs); });
+    return {move, ThreadCpuMs() - cpuStart};
   }
 
  private:

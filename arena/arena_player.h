@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "computer/levels.h"
+#include "rules/position.h"
 
 namespace arena {
 
@@ -22,8 +23,12 @@ class ArenaPlayer {
   // A game begins; `seed` for whatever the player draws at random. An engine draws from its
   // own seed instead.
   virtual void NewGame(std::uint32_t seed) = 0;
+  struct Choice {
+    rules::Move move;
+    double cpuMs;  // the processor time of the thread that thought
+  };
   // The move for the position, which has one.
-  virtual computer::Decision Choose(const rules::Position& pos) = 0;
+  virtual Choice Choose(const rules::Position& pos) = 0;
   // Both throw protocol::EngineFailure when an engine fails: it loses the game, and is
   // started afresh for the next one.
 };

@@ -68,11 +68,10 @@ void PlayMoves(rules::Position& pos, Side blue, Side green, int moveLimit, GameR
   for (; !pos.IsOver() && r.moves < moveLimit; ++r.moves) {
     const bool blueMoves = pos.ToMove() == rules::kBlue;
     const Clock::time_point start = Clock::now();
-    const double cpuStart = ThreadCpuMs();
-    const computer::Decision d = (blueMoves ? blue : green).player.Choose(pos);
+    const ArenaPlayer::Choice choice = (blueMoves ? blue : green).player.Choose(pos);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    (blueMoves ? r.blueThink : r.greenThink).Add(ms, ThreadCpuMs() - cpuStart);
-    pos.Play(d.move);
+    (blueMoves ? r.blueThink : r.greenThink).Add(ms, choice.cpuMs);
+    pos.Play(choice.move);
   }
 }
 

@@ -28,7 +28,7 @@ rules::Position Crowded(int columns, int rows, std::uint32_t seed) {
 // A 7 × 7 game a few moves in: each side has cloned twice.
 rules::Position EarlyGame() {
   rules::Position p = rules::Position::Start(7, 7);
-  for (auto [x, y] : {std::pair{1, 1}, {5, 1}, {5, 5}, {1, 5}}) p.Play({rules::Move::kClone, std::uint8_t(p.Shape().CellAt(x, y))});
+  for (auto [x, y] : {std::pair{1, 1}, {5, 1}, {5, 5}, {1, 5}}) p.Play(rules::Move::Clone(p.Shape().CellAt(x, y)));
   return p;
 }
 
@@ -49,8 +49,9 @@ void SearchToDepth(benchmark::State& state, const rules::Position& p) {
   computer::SearchSettings s = computer::SearchSettingsFor(computer::Level::Expert, {std::chrono::hours(1)});
   s.maxDepth = int(state.range(0));
   const std::atomic<bool> stop{false};
+  computer::TranspositionTable table(s.tableBytes);
   std::uint64_t nodes = 0;
-  for (auto _ : state) nodes += computer::SearchBestMove(p, s, stop).nodes;
+  for (auto _ : state) nodes += computer::SearchBestMove(p, s, stop, table).nodes;
   state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
 }
 
@@ -63,12 +64,13 @@ BENCHMARK(BM_ExpertSearchCrowded19x12)->Arg(3)->Unit(benchmark::kMillisecond);
 // From a stop request, set while Expert thinks without a time limit, to the search's return.
 void StopLatency(benchmark::State& state, const rules::Position& p) {
   const computer::SearchSettings s = computer::SearchSettingsFor(computer::Level::Expert, {std::chrono::hours(1)});
+  computer::TranspositionTable table(s.tableBytes);
   double worst = 0;
   for (auto _ : state) {
     std::atomic<bool> stop{false};
     std::promise<void> done;
     std::thread worker([&] {
-      benchmark::DoNotOptimize(computer::SearchBestMove(p, s, stop));
+      benchmark::DoNotOptimize(computer::SearchBestMove(p, s, stop, table));
       done.set_value();
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
@@ -97,12 +99,13 @@ void ThinkTime(benchmark::State& state, computer::Level level) {
   const int columns = int(state.range(0)), rows = int(state.range(1));
   const std::atomic<bool> stop{false};
   platform::RandomGenerator rng(1);
+  computer::SearchTables tables;
   double worst = 0;
   std::uint32_t seed = 0;
   for (auto _ : state) {
     const rules::Position p = Crowded(columns, rows, ++seed);
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(computer::ChooseMove(level, p, computer::DefaultLimits(level), stop, rng));
+    benchmark::DoNotOptimize(computer::ChooseMove(level, p, computer::DefaultLimits(level), stop, rng, tables));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     worst = std::max(worst, seconds * 1000);

@@ -76,7 +76,7 @@ void BM_RestoreFullLargestBoard(benchmark::State& state) {
   TestGame g(19, 12);
   g.game.display.showLastMove = true;
   FillCrowded(g, 7);
-  const game::KeptPosition kept{engine::FromBoard(g.board(), 5), engine::MoveCells{{3, 4}, {5, 5}}};
+  const game::KeptPosition kept{engine::FromBoard(g.board(), 5), g.board().Shape().MoveBetween(rules::Cell{3, 4}, rules::Cell{5, 5})};
   for (auto _ : state) {
     game::RestorePosition(g.game, kept);
     benchmark::DoNotOptimize(g.image().Bits());
@@ -95,13 +95,13 @@ void BM_CountBubbles(benchmark::State& state) {
 BENCHMARK(BM_CountBubbles);
 
 // Blue plays the first best move of its bubbles in slot order; Green is the computer.
-std::optional<engine::ComputerChoice> BlueChoice(engine::TPlayPlane& board) {
+std::optional<rules::Move> BlueChoice(engine::TPlayPlane& board) {
   for (auto& b : board.FCells()) {
     if (!b || b->FOwner() != rules::kBlue) continue;
     rules::Cell target;
     int gain = 0;
     b->BestTarget(target.X, target.Y, gain);
-    if (target.X >= 0) return engine::ComputerChoice{{b->FX(), b->FY()}, target};
+    if (target.X >= 0) return board.Shape().MoveBetween(rules::Cell{b->FX(), b->FY()}, target);
   }
   return std::nullopt;
 }
@@ -124,8 +124,9 @@ void BM_WholeComputerGame(benchmark::State& state) {
         if (!g.board().PlayerCanMove(g.board().FPlayer())) break;  // the game is over
         continue;
       }
-      g.board().Click(choice->From.X, choice->From.Y);
-      g.board().Click(choice->Target.X, choice->Target.Y);
+      const rules::Cell from = g.board().Shape().From(*choice), to = g.board().Shape().To(*choice);
+      g.board().Click(from.X, from.Y);
+      g.board().Click(to.X, to.Y);
       ++game_moves;
       ++moves;
     }

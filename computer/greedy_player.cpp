@@ -42,7 +42,7 @@ Candidate BestTarget(const rules::Position& pos, int from, platform::RandomGener
 
 }  // namespace
 
-std::optional<Decision> GreedyChoice(const rules::Position& pos, platform::RandomGenerator& rng) {
+std::optional<rules::Move> GreedyChoice(const rules::Position& pos, platform::RandomGenerator& rng) {
   const rules::BoardShape& s = pos.Shape();
   const rules::Bits256& mine = pos.Bubbles(pos.ToMove());
   std::optional<Candidate> chosen;
@@ -62,8 +62,7 @@ std::optional<Decision> GreedyChoice(const rules::Position& pos, platform::Rando
     }
   }
   if (!chosen) return std::nullopt;
-  const bool clone = s.Distance(chosen->from, chosen->target) == 1;
-  return Decision{{clone ? rules::Move::kClone : std::uint8_t(chosen->from), std::uint8_t(chosen->target)}, chosen->from};
+  return s.MoveBetween(chosen->from, chosen->target);
 }
 
 }  // namespace computer

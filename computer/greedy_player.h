@@ -13,10 +13,10 @@
 
 namespace computer {
 
-// The choice; nothing when there is no move. (A bubble whose moves are all jumps that turn
+// The choice, naming the bubble to select; nothing when there is no move. (A bubble whose moves are all jumps that turn
 // nothing may get no target from its coins, but whenever there is a move, some move is worth
 // at least one: the cell between a jump's bubble and its target holds either a bubble of the
 // mover, which can clone there, or one of the opponent, which the jump turns.)
-std::optional<Decision> GreedyChoice(const rules::Position& pos, platform::RandomGenerator& rng);
+std::optional<rules::Move> GreedyChoice(const rules::Position& pos, platform::RandomGenerator& rng);
 
 }  // namespace computer

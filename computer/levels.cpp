@@ -16,11 +16,9 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kNames{"easy", "normal", "hard", "expert"};
 
-Decision DecisionOf(const rules::Position& pos, rules::Move m) { return {m, rules::SourceOf(pos, m)}; }
-
 // Easy: now and then the greedy player's move, otherwise any clone, or any jump when there
 // is no clone.
-std::optional<Decision> EasyChoice(const rules::Position& pos, platform::RandomGenerator& rng) {
+std::optional<rules::Move> EasyChoice(const rules::Position& pos, platform::RandomGenerator& rng) {
   if (rng.Random(3) == 0)
     if (auto greedy = GreedyChoice(pos, rng)) return greedy;
   std::vector<rules::Move> moves = rules::LegalMoves(pos);
@@ -29,7 +27,7 @@ std::optional<Decision> EasyChoice(const rules::Position& pos, platform::RandomG
   for (rules::Move m : moves)
     if (m.IsClone()) clones.push_back(m);
   const std::vector<rules::Move>& pool = clones.empty() ? moves : clones;
-  return DecisionOf(pos, pool[std::size_t(rng.Random(int(pool.size())))]);
+  return rules::WithSource(pos, pool[std::size_t(rng.Random(int(pool.size())))]);
 }
 
 }  // namespace
@@ -64,19 +62,20 @@ SearchLimits LimitsForMoveTime(Level level, std::chrono::milliseconds moveTime) 
   return {std::chrono::milliseconds(0)};
 }
 
-std::optional<Decision> ChooseMove(Level level, const rules::Position& pos, const SearchLimits& limits,
-                                   const std::atomic<bool>& stop, platform::RandomGenerator& rng,
-                                   SearchResult* searched) {
+std::optional<rules::Move> ChooseMove(Level level, const rules::Position& pos, const SearchLimits& limits,
+                                      const std::atomic<bool>& stop, platform::RandomGenerator& rng,
+                                      SearchTables& tables, SearchResult* searched) {
   switch (level) {
     case Level::Easy: return EasyChoice(pos, rng);
     case Level::Normal: return GreedyChoice(pos, rng);
     case Level::Hard:
     case Level::Expert: break;
   }
-  const SearchResult r = SearchBestMove(pos, SearchSettingsFor(level, limits), stop);
+  const SearchSettings settings = SearchSettingsFor(level, limits);
+  const SearchResult r = SearchBestMove(pos, settings, stop, tables.Sized(settings.tableBytes));
   if (searched) *searched = r;
   if (!r.hasMove) return std::nullopt;
-  return DecisionOf(pos, r.best);
+  return rules::WithSource(pos, r.best);
 }
 
 }  // namespace computer

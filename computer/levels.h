@@ -4,15 +4,17 @@
 #pragma once
 // The computer's strength levels behind one call. Easy plays at random with a liking for
 // clones and now and then the greediest move; Normal is the greedy player of one move
-// ahead; Hard searches four moves ahead, Expert as far as its time allows. The call keeps all its state to itself and may run on a
-// worker thread: it returns when the budget is spent or `stop` is set.
+// ahead; Hard searches four moves ahead, Expert as far as its time allows. The call keeps its
+// state to itself and to the tables it is given, and may run on a worker thread (see
+// computer::Thinker): it returns when the budget is spent or `stop` is set.
 #include <atomic>
 #include <chrono>
 #include <optional>
 #include <string_view>
 
-#include "rules/position.h"
+#include "computer/transposition_table.h"
 #include "platform/random.h"
+#include "rules/position.h"
 
 namespace computer {
 
@@ -37,16 +39,12 @@ constexpr int kHardDepth = 4;
 // How Hard and Expert search within the limits.
 SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits);
 
-struct Decision {
-  rules::Move move;
-  int from = 0;  // the bubble to select for the move
-};
-
-// The move of the player to move at the given level; nothing when it has no move. Draws
-// from `rng` as each level does (Normal exactly as the greedy player on the board). A
-// searching level tells how its search went in `searched` when one is given.
-std::optional<Decision> ChooseMove(Level level, const rules::Position& pos, const SearchLimits& limits,
-                                   const std::atomic<bool>& stop, platform::RandomGenerator& rng,
-                                   SearchResult* searched = nullptr);
+// The move of the player to move at the given level, naming the bubble to select for it;
+// nothing when it has no move. Draws from `rng` as each level does (Normal exactly as the
+// greedy player on the board). A searching level searches with a table of `tables` and tells
+// how its search went in `searched` when one is given.
+std::optional<rules::Move> ChooseMove(Level level, const rules::Position& pos, const SearchLimits& limits,
+                                      const std::atomic<bool>& stop, platform::RandomGenerator& rng,
+                                      SearchTables& tables, SearchResult* searched = nullptr);
 
 }  // namespace computer

@@ -32,7 +32,12 @@ constexpr int kCheckEvery = 32;  // positions between looks at the clock and the
 constexpr int kBubbleOrder = 1000, kHoleOrder = 100;
 constexpr int kKillerBonus = 1500, kSecondKillerBonus = 1200, kMostHistory = 900;
 
-constexpr rules::Move kNoMove{rules::Move::kClone, 0xFF};  // to no cell: matches no move
+constexpr rules::Move kNoMove = rules::Move::Clone(0xFF);  // to no cell: matches no move
+
+// The search's moves are all written as the rules core writes them, a clone without its
+// source, so their two bytes tell them apart: cheaper than the general comparison, in the
+// loop that orders every position's moves.
+bool Same(rules::Move a, rules::Move b) { return a.from == b.from && a.to == b.to; }
 
 struct ScoredMove {
   int order;
@@ -66,11 +71,11 @@ int GameOverScore(const rules::Position& pos, int ply) {
 
 class Searcher {
  public:
-  Searcher(const SearchSettings& settings, const std::atomic<bool>& stop)
+  Searcher(const SearchSettings& settings, const std::atomic<bool>& stop, TranspositionTable& table)
       : settings_(settings),
         stop_(stop),
         deadline_(Clock::now() + settings.budget),
-        table_(TranspositionTable::ForThisThread(settings.tableBytes)),
+        table_(table),
         history_(2 * 256 * 256, 0),
         lists_(kMaxPly) {}
 
@@ -112,10 +117,10 @@ std::vector<ScoredMove>& Searcher::OrderedMoves(const rules::Position& pos, int 
   const rules::Bits256& mine = pos.Bubbles(me);
   rules::ForEachMove(pos, [&](rules::Move m) {
     int order = kBubbleOrder * (pos.Gain(m.to) + (m.IsClone() ? 1 : 0));
-    if (!m.IsClone()) order -= kHoleOrder * (s.Near(m.from) & mine).Count();
-    if (m == tableMove) order += 1 << 28;
-    else if (m == killers_[std::size_t(ply)][0]) order += kKillerBonus;
-    else if (m == killers_[std::size_t(ply)][1]) order += kSecondKillerBonus;
+    if (m.jump) order -= kHoleOrder * (s.Near(m.from) & mine).Count();
+    if (Same(m, tableMove)) order += 1 << 28;
+    else if (Same(m, killers_[std::size_t(ply)][0])) order += kKillerBonus;
+    else if (Same(m, killers_[std::size_t(ply)][1])) order += kSecondKillerBonus;
     order += std::min(History(me, m), kMostHistory);
     list.push_back({order, m});
   });
@@ -125,7 +130,7 @@ std::vector<ScoredMove>& Searcher::OrderedMoves(const rules::Position& pos, int 
 
 void Searcher::RememberCutoff(rules::Player p, rules::Move m, int depth, int ply) {
   auto& k = killers_[std::size_t(ply)];
-  if (!(k[0] == m)) {
+  if (!Same(k[0], m)) {
     k[1] = k[0];
     k[0] = m;
   }
@@ -141,7 +146,7 @@ int Searcher::Search(const rules::Position& pos, std::uint64_t key, int depth, i
   const int alphaBefore = alpha;
   rules::Move tableMove = kNoMove;
   if (const TableEntry* e = table_.Probe(key)) {
-    tableMove = e->move;
+    tableMove = e->move.Unpacked();
     if (e->depth >= depth && beta - alpha == 1) {
       const int score = FromTable(e->score, ply);
       if (e->bound == Bound::Exact || (e->bound == Bound::Lower && score >= beta) ||
@@ -238,8 +243,11 @@ SearchResult Searcher::Run(const rules::Position& root) {
 
 }  // namespace
 
-SearchResult SearchBestMove(const rules::Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop) {
-  auto searcher = std::make_unique<Searcher>(settings, stop);
+SearchResult SearchBestMove(const rules::Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop,
+                            TranspositionTable& table) {
+  // Nothing of an earlier search may steer this one: its result depends on the position alone.
+  table.Clear();
+  auto searcher = std::make_unique<Searcher>(settings, stop, table);
   return searcher->Run(pos);
 }
 

@@ -5,13 +5,14 @@
 // Alpha-beta search for the searching levels: principal variation search with iterative
 // deepening, a transposition table, moves tried in the order of the table's move, the
 // bubbles they win, killer moves and history, and late moves searched less deep first. All its
-// state lives in one call (the table is the calling thread's own, emptied first), so searches
-// may run on several threads at once.
+// state lives in one call and the table it is given (emptied first), so searches with tables
+// of their own may run on several threads at once.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 
 #include "computer/evaluation.h"
+#include "computer/transposition_table.h"
 #include "rules/position.h"
 
 namespace computer {
@@ -19,13 +20,13 @@ namespace computer {
 struct SearchSettings {
   std::chrono::milliseconds budget{1000};  // the search returns by then
   int maxDepth = 64;
-  std::size_t tableBytes = std::size_t{16} << 20;
+  std::size_t tableBytes = std::size_t{16} << 20;  // the size of table to search with
   EvalWeights weights;
 };
 
 struct SearchResult {
   bool hasMove = false;  // false when the player to move has no move
-  rules::Move best;
+  rules::Move best;      // as the rules core writes it: a clone without its source
   int score = 0;         // for the player to move; beyond kWinScore - 1000 a won game
   int depth = 0;         // the deepest search that was finished
   std::uint64_t nodes = 0;
@@ -36,8 +37,9 @@ constexpr int kWinScore = 1'000'000;
 bool IsWinOrLoss(int score);
 
 // Searches until the budget is spent, the depth is reached, the game's end is found, or
-// `stop` is set (looked at every few dozen positions). Whenever the position has a move, the
-// result holds a legal one, even when stopped at once.
-SearchResult SearchBestMove(const rules::Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop);
+// `stop` is set (looked at every few dozen positions), with `table` emptied first. Whenever the
+// position has a move, the result holds a legal one, even when stopped at once.
+SearchResult SearchBestMove(const rules::Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop,
+                            TranspositionTable& table);
 
 }  // namespace computer

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstring>
 #include <new>
-#include <vector>
 
 namespace computer {
 
@@ -18,17 +17,17 @@ TranspositionTable::TranspositionTable(std::size_t bytes)
   if (!buckets_) throw std::bad_alloc();
 }
 
-TranspositionTable& TranspositionTable::ForThisThread(std::size_t bytes) {
-  thread_local std::vector<std::unique_ptr<TranspositionTable>> kept;
-  for (const auto& table : kept)
-    if (table->bytes_ == bytes) {
-      table->Clear();
-      return *table;
-    }
-  return *kept.emplace_back(std::make_unique<TranspositionTable>(bytes));
+TranspositionTable& SearchTables::Sized(std::size_t bytes) {
+  for (const auto& table : tables_)
+    if (table->Bytes() == bytes) return *table;
+  return *tables_.emplace_back(std::make_unique<TranspositionTable>(bytes));
 }
 
-void TranspositionTable::Clear() { std::memset(static_cast<void*>(buckets_.get()), 0, size_ * sizeof(Bucket)); }
+void TranspositionTable::Clear() {
+  if (empty_) return;
+  std::memset(static_cast<void*>(buckets_.get()), 0, size_ * sizeof(Bucket));
+  empty_ = true;
+}
 
 const TableEntry* TranspositionTable::Probe(std::uint64_t key) const {
   const Bucket& b = buckets_[key & (size_ - 1)];
@@ -38,8 +37,9 @@ const TableEntry* TranspositionTable::Probe(std::uint64_t key) const {
 }
 
 void TranspositionTable::Store(std::uint64_t key, int depth, int score, Bound bound, rules::Move move) {
+  empty_ = false;
   Bucket& b = buckets_[key & (size_ - 1)];
-  const TableEntry entry{key, std::int32_t(score), move, std::int8_t(depth), bound};
+  const TableEntry entry{key, std::int32_t(score), PackedMove::Of(move), std::int8_t(depth), bound};
   if (b.deepest.key == key || depth >= b.deepest.depth) {
     // The deeper result moves into the place of the latest one unless it is the same position.
     if (b.deepest.key != key) b.latest = b.deepest;

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The transposition table of one search: what an earlier visit of a position found, by the
+// The transposition table of a search: what an earlier visit of a position found, by the
 // position's Zobrist key. Each bucket keeps the deepest result seen and the latest one.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "rules/position.h"
 
@@ -14,24 +15,34 @@ namespace computer {
 
 enum class Bound : std::uint8_t { None, Exact, Lower, Upper };
 
+// A move in the two bytes an entry has for it. The search writes moves as the rules core
+// does, so a clone never has a source here and 0xFF in `from` marks it.
+struct PackedMove {
+  std::uint8_t from;
+  std::uint8_t to;
+  static PackedMove Of(rules::Move m) { return {m.jump ? m.from : rules::Move::kAnySource, m.to}; }
+  rules::Move Unpacked() const { return from == rules::Move::kAnySource ? rules::Move::Clone(to) : rules::Move::Jump(from, to); }
+};
+
 // All bytes zero is an empty entry.
 struct TableEntry {
   std::uint64_t key;
   std::int32_t score;
-  rules::Move move;
+  PackedMove move;
   std::int8_t depth;
   Bound bound;
 };
+// The table's capacity, and with it the positions a fixed-depth search visits, depend on it.
+static_assert(sizeof(TableEntry) == 16);
 
 class TranspositionTable {
  public:
   // An empty table of about `bytes` bytes (a power of two of buckets).
   explicit TranspositionTable(std::size_t bytes);
-  // An empty table of about `bytes` bytes for a search on the calling thread: made at the
-  // thread's first search with this size and kept for its later ones, emptied each time. A new
-  // table for every search cost the system a page fault for each of its pages and an unmapping
-  // afterwards, a fifth of Expert's time in a game of moves at 200 ms.
-  static TranspositionTable& ForThisThread(std::size_t bytes);
+  std::size_t Bytes() const { return bytes_; }
+  // Empties every entry (nothing to do for a table that has had none since it was made or
+  // last emptied: its pages are not touched before the search needs them).
+  void Clear();
   // The entry for the key, or null.
   const TableEntry* Probe(std::uint64_t key) const;
   void Store(std::uint64_t key, int depth, int score, Bound bound, rules::Move move);
@@ -43,11 +54,23 @@ class TranspositionTable {
   struct Free {
     void operator()(Bucket* b) const { std::free(b); }
   };
-  void Clear();
 
   std::size_t bytes_;  // as asked for
   std::size_t size_;
   std::unique_ptr<Bucket[], Free> buckets_;
+  bool empty_ = true;  // nothing stored since it was made or emptied
+};
+
+// The tables of one thinker, one of each size its searches ask for: made at the first search
+// of that size and kept for the later ones, each of which empties it first. A new table for
+// every search cost the system a page fault for each of its pages and an unmapping
+// afterwards, a fifth of Expert's time in a game of moves at 200 ms.
+class SearchTables {
+ public:
+  TranspositionTable& Sized(std::size_t bytes);
+
+ private:
+  std::vector<std::unique_ptr<TranspositionTable>> tables_;
 };
 
 }  // namespace computer

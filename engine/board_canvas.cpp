@@ -38,10 +38,11 @@ void TPlayPlane::DrawKeptFrames() {
   if (lastMove_ && game_.display.showLastMove) FrameMove(*lastMove_, platform::clLastMove);
 }
 
-void TPlayPlane::FrameMove(const MoveCells& move, platform::TColor Colour) {
+void TPlayPlane::FrameMove(const rules::Move& move, platform::TColor Colour) {
   if (!canvas_) return;
-  OutlineCell(move.From.X, move.From.Y, Colour);
-  OutlineCell(move.Target.X, move.Target.Y, Colour);
+  const Cell from = Shape().From(move), to = Shape().To(move);
+  OutlineCell(from.X, from.Y, Colour);
+  OutlineCell(to.X, to.Y, Colour);
 }
 
 void TPlayPlane::RedrawFrames() {

@@ -46,11 +46,10 @@ void TBubble::BestTarget(int& TargetX, int& TargetY, int& Gain) {
 
 std::optional<Cell> IndexToCell(const GameState& game, int Slot) {
   if (!game.Plane) return std::nullopt;
-  const int y = Slot / game.Plane->FSizeX();
-  return Cell{Slot - y * game.Plane->FSizeX(), y};
+  return game.Plane->Shape().CellOf(Slot);
 }
 
-std::optional<ComputerChoice> ChooseComputerMove(GameState& game) {
+std::optional<rules::Move> ChooseComputerMove(GameState& game) {
   TPlayPlane* board = game.Plane.get();
   if (!board) return std::nullopt;
 
@@ -78,7 +77,7 @@ std::optional<ComputerChoice> ChooseComputerMove(GameState& game) {
     }
   }
   if (!chosen) return std::nullopt;
-  return ComputerChoice{*IndexToCell(game, chosen->Slot), chosen->Target};
+  return board->Shape().MoveBetween(*IndexToCell(game, chosen->Slot), chosen->Target);
 }
 
 }  // namespace engine

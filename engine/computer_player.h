@@ -8,6 +8,7 @@
 
 #include "engine/game_state.h"
 #include "engine/geometry.h"
+#include "rules/move.h"
 
 namespace engine {
 
@@ -17,16 +18,13 @@ struct TCandidate {
   int Slot = 0;         // slot of the Green bubble
 };
 
-struct ComputerChoice {
-  Cell From;
-  Cell Target;
-};
 
 // The coin for a tie: one draw of Random(10000), taken with probability one half.
 bool TossCoin();
 // The cell of a slot of the current board; nothing when there is no board.
 std::optional<Cell> IndexToCell(const GameState& game, int Slot);
-// Evaluates every Green bubble and picks the move; nothing when no move is chosen this time.
-std::optional<ComputerChoice> ChooseComputerMove(GameState& game);
+// Evaluates every Green bubble and picks the move, naming the bubble to select; nothing when
+// no move is chosen this time.
+std::optional<rules::Move> ChooseComputerMove(GameState& game);
 
 }  // namespace engine

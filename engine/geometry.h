@@ -20,13 +20,6 @@ constexpr platform::Rect CellSquare(int x, int y) {
 
 using rules::Cell;
 
-// The two cells of a move: the bubble that moved or cloned, and the cell it went to.
-struct MoveCells {
-  Cell From;
-  Cell Target;
-  bool operator==(const MoveCells&) const = default;
-};
-
 // The cell under a pixel of the board picture: pixel 0 and the 30 interior pixels and the
 // right (bottom) border of each cell belong to it.
 constexpr Cell PixelToCell(int X, int Y) { return {(X + X / 32) / 32, (Y + Y / 32) / 32}; }

@@ -46,7 +46,7 @@ void TPlayPlane::Click(int X, int Y) {
   if (!selected || !selected->TargetKind(X, Y, adjacent)) return;
   // The deselect erases the highlights while the target is still empty.
   Click(selX_, selY_);
-  lastMove_ = MoveCells{{selX_, selY_}, {X, Y}};
+  lastMove_ = Shape().MoveBetween(Cell{selX_, selY_}, Cell{X, Y});
   // The frames go from the move before to this one.
   if (game_.display.showLastMove) RedrawFrames();
   PlaceBubble(X, Y);

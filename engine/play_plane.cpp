@@ -24,6 +24,7 @@ void TPlayPlane::Restart(int SizeX, int SizeY) { Build(SizeX, SizeY); }
 void TPlayPlane::Build(int SizeX, int SizeY) {
   sizeX_ = std::clamp(SizeX, kMinSizeX, kMaxSizeX);
   sizeY_ = std::clamp(SizeY, kMinSizeY, kMaxSizeY);
+  shape_ = &rules::BoardShape::Of(sizeX_, sizeY_);
   if (game_.display.Attached()) canvas_.emplace(*game_.display.image);
   else canvas_.reset();
   PreparePicture();
@@ -89,7 +90,7 @@ void TPlayPlane::ShowAtRest() {
   if (canvas_) Repaint();
 }
 
-void TPlayPlane::SetLastMove(const std::optional<MoveCells>& move) {
+void TPlayPlane::SetLastMove(const std::optional<rules::Move>& move) {
   lastMove_ = move;
   if (game_.display.showLastMove) RedrawFrames();
 }

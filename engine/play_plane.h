@@ -13,6 +13,7 @@
 #include "engine/game_state.h"
 #include "engine/geometry.h"
 #include "platform/canvas.h"
+#include "rules/board_shape.h"
 
 namespace engine {
 
@@ -42,10 +43,12 @@ class TPlayPlane {
   bool FSelected() const { return selected_; }
   int FSelX() const { return selX_; }  // the last selection, kept while nothing is selected
   int FSelY() const { return selY_; }
-  // The cells of the move made last on this board; none on a new board.
-  const std::optional<MoveCells>& LastMove() const { return lastMove_; }
+  // The numbering of the board's cells that moves use, and the conversion between the two.
+  const rules::BoardShape& Shape() const { return *shape_; }
+  // The move made last on this board, naming the bubble that made it; none on a new board.
+  const std::optional<rules::Move>& LastMove() const { return lastMove_; }
   // Sets the last move, as when a position is restored, and frames it when that is shown.
-  void SetLastMove(const std::optional<MoveCells>& move);
+  void SetLastMove(const std::optional<rules::Move>& move);
 
   // The slot index of (X, Y). Like BubbleAt, PutBubble and ClearCell, it refuses a cell off
   // the board (std::out_of_range) rather than give the slot of another cell.
@@ -79,7 +82,7 @@ class TPlayPlane {
   void FrameCell(int X, int Y, platform::TColor Colour);
   // Frames both cells of a move in Colour, over the grid; no repaint. Bubble pictures, inside
   // the cells, are not touched.
-  void FrameMove(const MoveCells& move, platform::TColor Colour);
+  void FrameMove(const rules::Move& move, platform::TColor Colour);
   // Draws the grid and the frames again, the selected cell's included, and shows the picture:
   // after the frames to be shown have changed.
   void RedrawFrames();
@@ -110,10 +113,11 @@ class TPlayPlane {
   Player player_ = kBlue;
   int sizeX_ = 0;
   int sizeY_ = 0;
+  const rules::BoardShape* shape_ = nullptr;  // of sizeX_ × sizeY_
   bool selected_ = false;
   int selX_ = 0;
   int selY_ = 0;
-  std::optional<MoveCells> lastMove_;
+  std::optional<rules::Move> lastMove_;
 };
 
 }  // namespace engine

@@ -11,42 +11,16 @@
 namespace engine_program {
 
 EngineServer::EngineServer(ServerOptions options, std::ostream& out)
-    : options_(options), out_(out), rng_(options.seed), thinker_([this] { ThinkWhenAsked(); }) {}
+    : options_(options),
+      out_(out),
+      rng_(options.seed),
+      thinker_([this](const computer::Thinker::Answer& answer) { Answered(answer); }) {}
 
-EngineServer::~EngineServer() {
-  StopThinking();
-  {
-    const std::lock_guard<std::mutex> guard(questionLock_);
-    ending_ = true;
-  }
-  questionChanged_.notify_all();
-  thinker_.join();
-}
+EngineServer::~EngineServer() { thinker_.Finish(); }
 
 void EngineServer::Write(const std::string& line) {
   const std::lock_guard<std::mutex> guard(outLock_);
   out_ << line << '\n' << std::flush;
-}
-
-void EngineServer::StopThinking() {
-  stop_.store(true);
-  std::unique_lock<std::mutex> guard(questionLock_);
-  questionChanged_.wait(guard, [this] { return !question_; });
-}
-
-void EngineServer::ThinkWhenAsked() {
-  for (;;) {
-    std::unique_lock<std::mutex> guard(questionLock_);
-    questionChanged_.wait(guard, [this] { return ending_ || question_; });
-    if (!question_) return;
-    const Question q = *question_;
-    guard.unlock();
-    Think(q.position, q.limits);
-    guard.lock();
-    question_.reset();
-    guard.unlock();
-    questionChanged_.notify_all();
-  }
 }
 
 bool EngineServer::Handle(std::string_view line) {
@@ -60,7 +34,7 @@ bool EngineServer::Handle(std::string_view line) {
   }
   // Every other command ends the thinking first, so each `go` has its `bestmove` before
   // anything that follows.
-  StopThinking();
+  thinker_.Finish();
   if (command == "quit") return false;
   if (command == "kbp") {
     Write("id name kb-engine " + std::string(computer::LevelName(options_.level)));
@@ -91,25 +65,20 @@ void EngineServer::Go(const std::vector<std::string_view>& words) {
     Write("bestmove none");
     return;
   }
-  stop_.store(false);
-  {
-    const std::lock_guard<std::mutex> guard(questionLock_);
-    question_ = Question{*position_, limits};
-  }
-  questionChanged_.notify_all();
+  // One question at a time: the ticket is not needed to tell answers apart.
+  thinker_.Ask(0, {options_.level, *position_, limits, rng_});
 }
 
-void EngineServer::Think(const rules::Position& pos, computer::SearchLimits limits) {
-  const auto start = std::chrono::steady_clock::now();
-  computer::SearchResult searched;
-  const auto decision = computer::ChooseMove(options_.level, pos, limits, stop_, rng_, &searched);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+void EngineServer::Answered(const computer::Thinker::Answer& answer) {
+  rng_ = answer.rng;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(answer.time);
   std::string info = "info time " + std::to_string(ms.count());
+  const computer::SearchResult& searched = answer.searched;
   if (searched.depth > 0)
     info += " depth " + std::to_string(searched.depth) + " score " + std::to_string(searched.score) + " nodes " +
             std::to_string(searched.nodes);
   Write(info);
-  Write(protocol::BestMoveLine(pos, decision));
+  Write(protocol::BestMoveLine(*position_, answer.move));
 }
 
 }  // namespace engine_program

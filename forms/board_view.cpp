@@ -49,11 +49,21 @@ void BoardView::SetCursor(std::optional<rules::Cell> cell) {
 // The hint covers each cell's whole square, border included, two pixels wide.
 QRect HintSquare(rules::Cell cell) { return {31 * cell.X, 31 * cell.Y, 32, 32}; }
 
-void BoardView::SetHint(std::optional<std::pair<rules::Cell, rules::Cell>> cells) {
-  if (cells == hint_) return;
-  for (const auto& shown : {hint_, cells})
-    if (shown) update(QRegion(HintSquare(shown->first)) + HintSquare(shown->second));
-  hint_ = cells;
+QRegion BoardView::HintArea() const {
+  if (!hint_) return {};
+  return QRegion(HintSquare(hintShape_->From(*hint_))) + HintSquare(hintShape_->To(*hint_));
+}
+
+void BoardView::SetHint(rules::Move move, const rules::BoardShape& shape) {
+  update(HintArea());
+  hint_ = move;
+  hintShape_ = &shape;
+  update(HintArea());
+}
+
+void BoardView::ClearHint() {
+  update(HintArea());
+  hint_.reset();
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -61,7 +71,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   const QImage picture = WrapBitmap(picture_);
   for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), picture, area);
   if (hint_)
-    for (const rules::Cell cell : {hint_->first, hint_->second}) {
+    for (const rules::Cell cell : {hintShape_->From(*hint_), hintShape_->To(*hint_)}) {
       FillRing(painter, HintSquare(cell), QColor::fromRgb(kHintColour));
       FillRing(painter, HintSquare(cell).adjusted(1, 1, -1, -1), QColor::fromRgb(kHintColour));
     }

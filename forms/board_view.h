@@ -4,13 +4,14 @@
 #pragma once
 // Image2: shows the board picture and turns mouse presses (any button) into pixels. Over the
 // picture it draws the keyboard's cursor, which is never part of the picture itself.
+#include <QRegion>
 #include <QWidget>
 #include <functional>
-#include <utility>
 #include <optional>
 
 #include "engine/geometry.h"
 #include "platform/bitmap.h"
+#include "rules/board_shape.h"
 
 namespace forms {
 
@@ -26,9 +27,11 @@ class BoardView : public QWidget {
   // Frames a cell with the keyboard's cursor, or with none.
   void SetCursor(std::optional<rules::Cell> cell);
   std::optional<rules::Cell> Cursor() const { return cursor_; }
-  // Frames the two cells of a hinted move (from, to), or none.
-  void SetHint(std::optional<std::pair<rules::Cell, rules::Cell>> cells);
-  std::optional<std::pair<rules::Cell, rules::Cell>> Hint() const { return hint_; }
+  // Frames the two cells of a hinted move, which names its source, on a board of `shape`.
+  void SetHint(rules::Move move, const rules::BoardShape& shape);
+  // Takes the hint's frames away.
+  void ClearHint();
+  std::optional<rules::Move> Hint() const { return hint_; }
   static constexpr QRgb kHintColour = 0xFFFFFF00;  // yellow: no other frame, hatch or bubble uses it
 
   std::function<void(int x, int y)> OnMouseDown;
@@ -41,7 +44,11 @@ class BoardView : public QWidget {
   platform::Bitmap& picture_;
   platform::Bitmap shown_;  // what the last repaints put on screen
   std::optional<rules::Cell> cursor_;
-  std::optional<std::pair<rules::Cell, rules::Cell>> hint_;
+  // The squares of the hint's two cells; empty without a hint.
+  QRegion HintArea() const;
+
+  std::optional<rules::Move> hint_;
+  const rules::BoardShape* hintShape_ = nullptr;  // with hint_
 };
 
 // Image1: the background picture, drawn unscaled from the top-left corner and cut off at the

@@ -76,7 +76,10 @@ void TForm1::WireGame() {
   connect(&game_, &game::GameInProgress::gameOver, this,
           [this] { peers_.ShowSecondary(MainWindowPeers::Secondary::GameOver); });
   connect(&game_, &game::GameInProgress::commandsChanged, this, &TForm1::UpdateMoveMenu);
-  connect(&game_, &game::GameInProgress::hintChanged, this, [this] { Image2->SetHint(game_.HintShown()); });
+  connect(&game_, &game::GameInProgress::hintChanged, this, [this] {
+    if (const auto hint = game_.HintShown()) Image2->SetHint(*hint, game_.State().Plane->Shape());
+    else Image2->ClearHint();
+  });
   connect(&game_, &game::GameInProgress::playerFailed, this, &TForm1::PlayerFailed);
 }
 

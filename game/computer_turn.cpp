@@ -10,14 +10,14 @@ std::uint64_t ComputerTurn::Begin() {
   return ++ticket_;
 }
 
-bool ComputerTurn::Chosen(std::uint64_t ticket, const engine::ComputerChoice& choice) {
+bool ComputerTurn::Chosen(std::uint64_t ticket, const rules::Move& choice) {
   if (stage_ != Stage::Choosing || ticket != ticket_) return false;
   choice_ = choice;
   stage_ = Stage::Pausing;
   return true;
 }
 
-std::optional<engine::ComputerChoice> ComputerTurn::FinishPause() {
+std::optional<rules::Move> ComputerTurn::FinishPause() {
   if (stage_ != Stage::Pausing) return std::nullopt;
   stage_ = Stage::Idle;
   return choice_;

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/computer_player.h"
+#include "rules/move.h"
 
 namespace game {
 
@@ -28,9 +28,9 @@ class ComputerTurn {
   std::uint64_t Begin();
   // The choice for the turn of `ticket`; false (and nothing changes) when that turn is not
   // the one waiting for its choice. On true the pause begins.
-  bool Chosen(std::uint64_t ticket, const engine::ComputerChoice& choice);
+  bool Chosen(std::uint64_t ticket, const rules::Move& choice);
   // The pause is over: ends the turn and returns its choice (none unless it was pausing).
-  std::optional<engine::ComputerChoice> FinishPause();
+  std::optional<rules::Move> FinishPause();
   // Ends the turn where it stands; a choice still to come for it will be refused.
   void Abandon();
   // The player of the turn of `ticket` has no move: that turn ends, if it is still waiting.
@@ -39,7 +39,7 @@ class ComputerTurn {
  private:
   Stage stage_ = Stage::Idle;
   std::uint64_t ticket_ = 0;
-  engine::ComputerChoice choice_{};
+  rules::Move choice_{};
 };
 
 }  // namespace game

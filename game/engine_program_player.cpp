@@ -24,7 +24,7 @@ void EngineProgramPlayer::Ask(std::uint64_t ticket, engine::GameState& board, An
   // Asked only for a move there is: with none, the turn cycle ends the game.
   const rules::Position position = engine::PositionOf(*board.Plane);
   if (position.IsOver()) return answer(ticket, std::nullopt);
-  thinker_->Think(position, [ticket, answer](const computer::Decision& d) { answer(ticket, d); });
+  thinker_->Think(ticket, position, [ticket, answer](const rules::Move& move) { answer(ticket, move); });
 }
 
 void EngineProgramPlayer::Stop() { thinker_->Stop(); }

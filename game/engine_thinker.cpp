@@ -28,9 +28,8 @@ EngineThinker::EngineThinker(const std::string& command, std::function<void(cons
             },
             Qt::QueuedConnection);
       },
-      [this](std::uint64_t question, const computer::Decision& decision) {
-        QMetaObject::invokeMethod(this, [this, question, decision] { Answered(question, decision); },
-                                  Qt::QueuedConnection);
+      [this](std::uint64_t ticket, const rules::Move& move) {
+        QMetaObject::invokeMethod(this, [this, ticket, move] { Answered(ticket, move); }, Qt::QueuedConnection);
       },
       [this](std::uint64_t, const std::string& failure) {
         QMetaObject::invokeMethod(this, [this, failure = QString::fromStdString(failure)] { OnFailure(failure); },
@@ -46,28 +45,30 @@ EngineThinker::~EngineThinker() {
 
 void EngineThinker::NewGame() { session_->NewGame(); }
 
-void EngineThinker::Think(const rules::Position& position, std::function<void(const computer::Decision&)> answer) {
+void EngineThinker::Think(std::uint64_t ticket, const rules::Position& position,
+                          std::function<void(const rules::Move&)> answer) {
+  asked_ = ticket;
   answer_ = std::move(answer);
-  session_->Ask(++question_, position);
+  session_->Ask(ticket, position);
 }
 
 void EngineThinker::Stop() {
-  ++question_;
+  // The session delivers nothing for the cancelled ticket from now on; an answer it posted
+  // before finds no one waiting.
   answer_ = nullptr;
   session_->Cancel();
 }
 
-void EngineThinker::Answered(std::uint64_t question, const computer::Decision& decision) {
-  if (question != question_ || !answer_) return;
+void EngineThinker::Answered(std::uint64_t ticket, const rules::Move& move) {
+  if (ticket != asked_ || !answer_) return;
   auto answer = std::move(answer_);
   answer_ = nullptr;
-  answer(decision);
+  answer(move);
 }
 
 void EngineThinker::OnFailure(const QString& failure) {
   // Whatever it was asked is not coming.
   const bool thinking = Thinking();
-  ++question_;
   answer_ = nullptr;
   if (failed_) failed_(failure, thinking);
 }

@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "computer/levels.h"
 #include "rules/position.h"
 
 namespace protocol {
@@ -42,22 +41,22 @@ class EngineThinker : public QObject {
 
   // The next question is about a new game.
   void NewGame();
-  // Asks for the move of the player to move in `position` (which has one); `answer` runs later
-  // on this object's thread, unless Stop or a failure comes first.
-  void Think(const rules::Position& position, std::function<void(const computer::Decision&)> answer);
+  // Asks for the move of the player to move in `position` (which has one), under the caller's
+  // ticket; `answer` runs later on this object's thread, unless Stop or a failure comes first.
+  void Think(std::uint64_t ticket, const rules::Position& position, std::function<void(const rules::Move&)> answer);
   // Drops the question: no answer will come for it.
   void Stop();
   bool Thinking() const { return static_cast<bool>(answer_); }
 
  private:
-  void Answered(std::uint64_t question, const computer::Decision& decision);
+  void Answered(std::uint64_t ticket, const rules::Move& move);
   void OnFailure(const QString& failure);
 
   QString name_;
   std::function<void(const QString&)> named_;
   Failed failed_;
-  std::uint64_t question_ = 0;  // counts the questions; an answer to an old one is dropped
-  std::function<void(const computer::Decision&)> answer_;
+  std::uint64_t asked_ = 0;  // the ticket of the question waiting for its answer
+  std::function<void(const rules::Move&)> answer_;  // set while that question waits
   std::unique_ptr<protocol::EngineSession> session_;  // last: its thread calls back into the above
 };
 

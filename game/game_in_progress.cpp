@@ -129,20 +129,17 @@ void GameInProgress::ComputerMove() {
   GamePlayer& player = PlayerOf(game_.Plane->FPlayer());
   if (const auto level = player.TableLevel()) tableLevel_ = std::min(tableLevel_, *level);
   else if (!engine::PositionOf(*game_.Plane).IsOver()) againstEngineProgram_ = true;
-  player.Ask(ticket, game_, [this](std::uint64_t t, const std::optional<computer::Decision>& d) { ComputerChose(t, d); });
+  player.Ask(ticket, game_, [this](std::uint64_t t, const std::optional<rules::Move>& move) { ComputerChose(t, move); });
 }
 
-void GameInProgress::ComputerChose(std::uint64_t ticket, const std::optional<computer::Decision>& decision) {
-  if (!decision) {
+void GameInProgress::ComputerChose(std::uint64_t ticket, const std::optional<rules::Move>& move) {
+  if (!move) {
     computer_.GiveUp(ticket);
     return;
   }
-  if (!game_.Plane) return;
-  const rules::BoardShape& shape = rules::BoardShape::Of(game_.Plane->FSizeX(), game_.Plane->FSizeY());
-  const engine::ComputerChoice choice{{shape.X(decision->from), shape.Y(decision->from)},
-                                      {shape.X(decision->move.to), shape.Y(decision->move.to)}};
-  if (!computer_.Chosen(ticket, choice)) return;
-  game_.Plane->Click(choice.From.X, choice.From.Y);
+  if (!game_.Plane || !computer_.Chosen(ticket, *move)) return;
+  const rules::Cell from = game_.Plane->Shape().From(*move);
+  game_.Plane->Click(from.X, from.Y);
   RepaintBoard();
   emit commandsChanged();
   // The selection stays on screen for a second; the game steps wait meanwhile.
@@ -157,10 +154,9 @@ void GameInProgress::Timer3Timer() {
   // bubble of the other player's.
   if (!choice || !game_.Plane) return;
   engine::TPlayPlane& board = *game_.Plane;
-  if (!board.FSelected() || ComputerToMove() == false || board.FSelX() != choice->From.X ||
-      board.FSelY() != choice->From.Y)
-    return;
-  board.Click(choice->Target.X, choice->Target.Y);
+  const rules::Cell from = board.Shape().From(*choice), to = board.Shape().To(*choice);
+  if (!board.FSelected() || !ComputerToMove() || board.FSelX() != from.X || board.FSelY() != from.Y) return;
+  board.Click(to.X, to.Y);
   RepaintBoard();
   emit commandsChanged();
 }
@@ -299,12 +295,10 @@ void GameInProgress::Hint() {
   const computer::Level strongest = computer::Level::Expert;
   const platform::RandomGenerator rng(std::uint32_t(platform::Random(0x7FFFFFFF)));
   hintThinker_.Think(strongest, asked, computer::DefaultLimits(strongest), rng,
-                     [this, asked](std::optional<computer::Decision> decision) {
+                     [this, asked](std::optional<rules::Move> move) {
                        // A position that has changed since (a move, a new game) gets no hint.
-                       if (!decision || !game_.Plane || engine::PositionOf(*game_.Plane) != asked) return;
-                       const rules::BoardShape& shape = asked.Shape();
-                       hint_ = std::pair{rules::Cell{shape.X(decision->from), shape.Y(decision->from)},
-                                         rules::Cell{shape.X(decision->move.to), shape.Y(decision->move.to)}};
+                       if (!move || !game_.Plane || engine::PositionOf(*game_.Plane) != asked) return;
+                       hint_ = move;
                        assisted_ = true;
                        hintTimer_.start();
                        emit hintChanged();

@@ -85,8 +85,8 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void Hint();
   bool CanHint() const;
   void EndHint();
-  // The hinted move while it shows: the bubble to select and its target.
-  std::optional<std::pair<rules::Cell, rules::Cell>> HintShown() const { return hint_; }
+  // The hinted move while it shows, naming the bubble to select.
+  std::optional<rules::Move> HintShown() const { return hint_; }
 
   // The players. Each is one of those the game holds; a player set during a game plays from
   // its next move.
@@ -155,7 +155,7 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void ComputerMove();
   // The computer's choice for the turn of `ticket` has come: the selection shows, the pause
   // starts. A choice for a turn that was abandoned is dropped; none ends the turn.
-  void ComputerChose(std::uint64_t ticket, const std::optional<computer::Decision>& decision);
+  void ComputerChose(std::uint64_t ticket, const std::optional<rules::Move>& move);
   // A new or loaded game: a computer's move still being thought about is dropped, and the
   // game counts for its players from now.
   void BeginGame();
@@ -186,7 +186,7 @@ class GameInProgress : public QObject, private engine::BoardHost {
 
   ComputerTurn computer_;
   MoveHistory history_;
-  std::optional<std::pair<rules::Cell, rules::Cell>> hint_;
+  std::optional<rules::Move> hint_;
   rules::Player winner_ = rules::kBlue;
   bool assisted_ = false;
   computer::Level tableLevel_ = computer::Level::Normal;  // the weakest level that played this game

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "computer/levels.h"
+#include "rules/move.h"
 
 namespace engine {
 struct GameState;
@@ -22,9 +23,9 @@ namespace game {
 
 class GamePlayer {
  public:
-  // The move for the turn of `ticket`: its bubble to select first, then the target; none gives
-  // the turn up (the turn cycle then ends the game).
-  using Answer = std::function<void(std::uint64_t ticket, std::optional<computer::Decision> decision)>;
+  // The move for the turn of `ticket`, naming the bubble to select first; none gives the turn
+  // up (the turn cycle then ends the game).
+  using Answer = std::function<void(std::uint64_t ticket, std::optional<rules::Move> move)>;
 
   virtual ~GamePlayer() = default;
 

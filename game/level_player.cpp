@@ -20,25 +20,20 @@ void LevelPlayer::Ask(std::uint64_t ticket, engine::GameState& board, Answer ans
   if (level_ == computer::Level::Normal && position.ToMove() == rules::kGreen) {
     // The greedy player of one move ahead, on the board itself, drawing its coins from the
     // program's generator.
-    const auto choice = engine::ChooseComputerMove(board);
-    if (!choice) return answer(ticket, std::nullopt);
-    const rules::BoardShape& shape = position.Shape();
-    const int from = shape.CellAt(choice->From.X, choice->From.Y);
-    const int to = shape.CellAt(choice->Target.X, choice->Target.Y);
-    const bool clone = shape.Distance(from, to) == 1;
-    return answer(ticket, computer::Decision{{clone ? rules::Move::kClone : std::uint8_t(from), std::uint8_t(to)}, from});
+    return answer(ticket, engine::ChooseComputerMove(board));
   }
   const platform::RandomGenerator rng(std::uint32_t(platform::Random(0x7FFFFFFF)));
   const computer::SearchLimits limits = computer::DefaultLimits(level_);
   if (level_ != computer::Level::Hard && level_ != computer::Level::Expert) {
     const std::atomic<bool> never{false};
     platform::RandomGenerator own = rng;
-    return answer(ticket, computer::ChooseMove(level_, position, limits, never, own));
+    computer::SearchTables none;  // these levels do not search
+    return answer(ticket, computer::ChooseMove(level_, position, limits, never, own, none));
   }
   asked_ = true;
-  thinker_.Think(level_, position, limits, rng, [this, ticket, answer](std::optional<computer::Decision> d) {
+  thinker_.Think(level_, position, limits, rng, [this, ticket, answer](std::optional<rules::Move> move) {
     asked_ = false;
-    answer(ticket, d);
+    answer(ticket, move);
   });
 }
 

@@ -16,12 +16,13 @@
 #include "engine/game_state.h"
 #include "engine/geometry.h"
 #include "engine/saved_game.h"
+#include "rules/move.h"
 
 namespace game {
 
 struct KeptPosition {
   engine::SavedGame Position;
-  std::optional<engine::MoveCells> LastMove;  // none for the first position of a game
+  std::optional<rules::Move> LastMove;  // none for the first position of a game
   bool operator==(const KeptPosition&) const = default;
 };
 

@@ -111,25 +111,24 @@ void EngineClient::NewGame() {
   Expect("readyok", settings_.greetingTimeout);
 }
 
-std::optional<computer::Decision> EngineClient::AwaitBestMove(const rules::Position& pos, Clock::time_point deadline,
-                                                            std::chrono::milliseconds allowed,
-                                                            const std::atomic<bool>* cancel) {
+std::optional<rules::Move> EngineClient::AwaitBestMove(const rules::Position& pos, Clock::time_point deadline,
+                                                       std::chrono::milliseconds allowed,
+                                                       const std::atomic<bool>* cancel) {
   const auto line = Await("bestmove", deadline, allowed, cancel);
   if (!line) return std::nullopt;
   const std::vector<std::string_view> words = Words(*line);
   if (words.size() < 2 || words[0] != "bestmove") ProtocolError(*line);
-  const auto decision = ParseBestMove(pos, words);
-  if (!decision) Fail("answered an illegal move: " + Quoted(*line));
-  return decision;
+  const auto move = ParseBestMove(pos, words);
+  if (!move) Fail("answered an illegal move: " + Quoted(*line));
+  return move;
 }
 
-std::optional<computer::Decision> EngineClient::Go(const rules::Position& pos, int movetimeMs,
-                                                 const std::atomic<bool>* cancel) {
+std::optional<rules::Move> EngineClient::Go(const rules::Position& pos, int movetimeMs, const std::atomic<bool>* cancel) {
   Send(PositionLine(pos));
   Send("go movetime " + std::to_string(movetimeMs));
   const std::chrono::milliseconds allowed = std::chrono::milliseconds(movetimeMs) + settings_.margin;
-  const auto decision = AwaitBestMove(pos, Clock::now() + allowed, allowed, cancel);
-  if (decision) return decision;
+  const auto move = AwaitBestMove(pos, Clock::now() + allowed, allowed, cancel);
+  if (move) return move;
   Send("stop");
   AwaitBestMove(pos, Clock::now() + settings_.margin, settings_.margin, nullptr);
   return std::nullopt;

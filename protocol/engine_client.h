@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "computer/levels.h"
 #include "rules/position.h"
 #include "protocol/engine_process.h"
 
@@ -61,8 +60,7 @@ class EngineClient {
   // The engine's move in `pos`, which has one, after `position` and `go movetime`. When
   // `cancel` is set first, the engine is told to `stop`, its answer is read and dropped,
   // and nothing is returned.
-  std::optional<computer::Decision> Go(const rules::Position& pos, int movetimeMs,
-                                     const std::atomic<bool>* cancel = nullptr);
+  std::optional<rules::Move> Go(const rules::Position& pos, int movetimeMs, const std::atomic<bool>* cancel = nullptr);
   // Ends the engine (see EngineProcess::Stop); the destructor does it too.
   void Quit() { process_.Stop(settings_.grace); }
 
@@ -74,8 +72,8 @@ class EngineClient {
   // The answer that must come next, by the deadline.
   void Expect(std::string_view answer, std::chrono::milliseconds allowed);
   // Reads the `bestmove` for `pos`, by the deadline; nothing when cancelled.
-  std::optional<computer::Decision> AwaitBestMove(const rules::Position& pos, Clock::time_point deadline,
-                                                std::chrono::milliseconds allowed, const std::atomic<bool>* cancel);
+  std::optional<rules::Move> AwaitBestMove(const rules::Position& pos, Clock::time_point deadline,
+                                           std::chrono::milliseconds allowed, const std::atomic<bool>* cancel);
   // Stops the engine and throws.
   [[noreturn]] void Fail(const std::string& what);
   [[noreturn]] void ProtocolError(std::string_view line);

@@ -76,14 +76,17 @@ class EngineSession::Conversation {
     const std::lock_guard<std::mutex> guard(lock_);
     newGame_ = true;
   }
-  void Ask(std::uint64_t question, const rules::Position& pos) {
+  void Ask(std::uint64_t ticket, const rules::Position& pos) {
     {
       const std::lock_guard<std::mutex> guard(lock_);
-      pending_ = Question{question, pos};
+      pending_ = Question{ticket, pos};
     }
     wake_.notify_all();
   }
   void Cancel() {
+    // Taken first, so that an answer being passed on is through before Cancel returns, and
+    // none is passed on after.
+    const std::lock_guard<std::mutex> telling(tellLock_);
     const std::lock_guard<std::mutex> guard(lock_);
     pending_.reset();
     cancel_ = true;
@@ -92,7 +95,7 @@ class EngineSession::Conversation {
 
  private:
   struct Question {
-    std::uint64_t id;
+    std::uint64_t ticket;
     rules::Position position;
   };
   // Starts and greets the engine; false when the session ended meanwhile.
@@ -104,9 +107,9 @@ class EngineSession::Conversation {
     const std::lock_guard<std::mutex> telling(tellLock_);
     if (!ending_) call();
   }
-  void Failed(std::uint64_t question, const EngineFailure& e) {
+  void Failed(std::uint64_t ticket, const EngineFailure& e) {
     client_.reset();
-    Tell([&] { callbacks_.failed(question, e.what()); });
+    Tell([&] { callbacks_.failed(ticket, e.what()); });
   }
 
   const std::vector<std::string> argv_;
@@ -140,7 +143,7 @@ EngineSession::~EngineSession() {
 
 void EngineSession::NewGame() { conversation_->NewGame(); }
 
-void EngineSession::Ask(std::uint64_t question, const rules::Position& pos) { conversation_->Ask(question, pos); }
+void EngineSession::Ask(std::uint64_t ticket, const rules::Position& pos) { conversation_->Ask(ticket, pos); }
 
 void EngineSession::Cancel() { conversation_->Cancel(); }
 
@@ -160,10 +163,13 @@ void EngineSession::Conversation::Answer(const Question& q, bool newGame) {
       newGame = true;
     }
     if (newGame) client_->NewGame();
-    if (const auto decision = client_->Go(q.position, movetimeMs_, &cancel_))
-      Tell([&] { callbacks_.answered(q.id, *decision); });
+    if (const auto move = client_->Go(q.position, movetimeMs_, &cancel_))
+      // A cancel that came after the engine program answered still holds.
+      Tell([&] {
+        if (!cancel_) callbacks_.answered(q.ticket, *move);
+      });
   } catch (const EngineFailure& e) {
-    Failed(q.id, e);
+    Failed(q.ticket, e);
   }
 }
 

@@ -4,10 +4,11 @@
 #pragma once
 // An engine conversation on a thread of its own, for a controller that must never wait on the
 // engine (the game's window): a question returns at once, and its answer, or the engine's
-// failure, comes back later through a callback called on the session's thread. The engine is
-// started and greeted as soon as the session begins, and again for the next question after
-// it failed. The thread lives as long as the engine it starts (the kernel ends an engine whose
-// starting thread has ended).
+// failure, comes back later through a callback called on the session's thread. Each question
+// carries a ticket of the caller's, and its answer or failure comes back with it; a cancelled
+// ticket's answer is never delivered. The engine is started and greeted as soon as the session
+// begins, and again for the next question after it failed. The thread lives as long as the
+// engine it starts (the kernel ends an engine whose starting thread has ended).
 //
 // Ending a session never waits on the engine either: no callback is called from then on, and
 // the session's thread goes on in the background to stop the engine as politely as it may
@@ -29,9 +30,12 @@ class EngineSession {
  public:
   struct Callbacks {
     std::function<void(const std::string& name)> greeted;  // after each start, with its name
-    std::function<void(std::uint64_t question, const computer::Decision& decision)> answered;
-    // What the engine did wrong while answering `question` (0 while starting before any).
-    std::function<void(std::uint64_t question, const std::string& failure)> failed;
+    // The engine's move, naming the bubble it selects. Called with the session's lock held, so
+    // that Cancel cannot pass it: it must not call back into the session.
+    std::function<void(std::uint64_t ticket, const rules::Move& move)> answered;
+    // What the engine did wrong while answering the question of `ticket` (0 while starting
+    // before any).
+    std::function<void(std::uint64_t ticket, const std::string& failure)> failed;
   };
 
   EngineSession(std::vector<std::string> argv, ClientSettings settings, int movetimeMs, Callbacks callbacks);
@@ -44,9 +48,9 @@ class EngineSession {
   // The coming questions are about a new game: the engine hears `newgame` before the next.
   void NewGame();
   // Asks for the move in `pos`, which has one; replaces a question not taken up yet.
-  void Ask(std::uint64_t question, const rules::Position& pos);
-  // Drops the question being thought about or waiting: the engine is told to stop, and its
-  // answer is not passed on.
+  void Ask(std::uint64_t ticket, const rules::Position& pos);
+  // Drops the question being thought about or waiting: the engine is told to stop, and once
+  // Cancel has returned, no answer to either is delivered.
   void Cancel();
 
  private:

@@ -77,20 +77,20 @@ std::optional<rules::Position> ParsePosition(const std::vector<std::string_view>
   return pos;
 }
 
-std::string BestMoveLine(const rules::Position& pos, const std::optional<computer::Decision>& decision) {
-  if (!decision) return "bestmove none";
-  return "bestmove " + CellText(pos.Shape(), decision->from) + " " + CellText(pos.Shape(), decision->move.to);
+std::string BestMoveLine(const rules::Position& pos, const std::optional<rules::Move>& move) {
+  if (!move) return "bestmove none";
+  const rules::Move named = rules::WithSource(pos, *move);
+  return "bestmove " + CellText(pos.Shape(), named.from) + " " + CellText(pos.Shape(), named.to);
 }
 
-std::optional<computer::Decision> ParseBestMove(const rules::Position& pos, const std::vector<std::string_view>& words) {
+std::optional<rules::Move> ParseBestMove(const rules::Position& pos, const std::vector<std::string_view>& words) {
   if (words.size() != 5 || words[0] != "bestmove") return std::nullopt;
   const rules::BoardShape& s = pos.Shape();
   const auto from = CellOf(s, words[1], words[2]), to = CellOf(s, words[3], words[4]);
   if (!from || !to || pos.Owner(*from) != pos.ToMove() || pos.Owner(*to) != rules::kNoOwner) return std::nullopt;
   const int distance = s.Distance(*from, *to);
   if (distance != 1 && distance != 2) return std::nullopt;
-  const std::uint8_t jumper = distance == 1 ? rules::Move::kClone : std::uint8_t(*from);
-  return computer::Decision{{jumper, std::uint8_t(*to)}, *from};
+  return s.MoveBetween(*from, *to);
 }
 
 bool IsPrintableAscii(std::string_view line) {

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "computer/levels.h"
 #include "rules/position.h"
 
 namespace protocol {
@@ -24,11 +23,12 @@ std::string PositionLine(const rules::Position& pos);
 // The position of the words after "position"; nothing when they do not make one.
 std::optional<rules::Position> ParsePosition(const std::vector<std::string_view>& words);
 
-// "bestmove X1 Y1 X2 Y2" for a decision, "bestmove none" for none.
-std::string BestMoveLine(const rules::Position& pos, const std::optional<computer::Decision>& decision);
-// The decision an engine's "bestmove" line names, if it is a legal move in `pos`: from a bubble
-// of the player to move to an empty cell one step away (a clone) or two (a jump).
-std::optional<computer::Decision> ParseBestMove(const rules::Position& pos, const std::vector<std::string_view>& words);
+// "bestmove X1 Y1 X2 Y2" for a move of the player to move in `pos` (a clone without a source
+// from its first neighbouring bubble), "bestmove none" for none.
+std::string BestMoveLine(const rules::Position& pos, const std::optional<rules::Move>& move);
+// The move an engine's "bestmove" line names, with its source, if it is a legal move in `pos`:
+// from a bubble of the player to move to an empty cell one step away (a clone) or two (a jump).
+std::optional<rules::Move> ParseBestMove(const rules::Position& pos, const std::vector<std::string_view>& words);
 
 // A whole decimal number from `low` to `high`.
 std::optional<long long> ParseNumber(std::string_view text, long long low, long long high);

@@ -7,6 +7,8 @@
 #include <array>
 
 #include "rules/bits256.h"
+#include "rules/move.h"
+#include "rules/types.h"
 
 namespace rules {
 
@@ -26,6 +28,17 @@ class BoardShape {
   bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < columns_ && y < rows_; }
   // The larger of the column and the row difference.
   int Distance(int a, int b) const;
+
+  // Between the board's cells (column, row) and the rules' cell numbers: the one conversion.
+  Cell CellOf(int cell) const { return {X(cell), Y(cell)}; }
+  int IndexOf(Cell c) const { return CellAt(c.X, c.Y); }
+  // The cells of a move whose source is named: the bubble that makes it, and its target.
+  Cell From(Move m) const { return CellOf(m.from); }
+  Cell To(Move m) const { return CellOf(m.to); }
+  // The move of the bubble in `from` to `to`, which is one or two steps away: a clone naming
+  // its source, or a jump.
+  Move MoveBetween(int from, int to) const { return Distance(from, to) == 1 ? Move::Clone(to, from) : Move::Jump(from, to); }
+  Move MoveBetween(Cell from, Cell to) const { return MoveBetween(IndexOf(from), IndexOf(to)); }
 
   const Bits256& All() const { return all_; }
   // The eight neighbours of a cell: the targets of its clones and what a bubble there turns.

@@ -42,7 +42,7 @@ Outcome Position::Result() const {
 Bits256 Position::Play(Move m) {
   const Player me = toMove_, them = Opponent(me);
   bubbles_[me].Set(m.to);
-  if (!m.IsClone()) bubbles_[me].Reset(m.from);
+  if (m.jump) bubbles_[me].Reset(m.from);
   const Bits256 turned = Shape().Near(m.to) & bubbles_[them];
   bubbles_[me] |= turned;
   bubbles_[them] ^= turned;
@@ -61,8 +61,9 @@ std::vector<Move> LegalMoves(const Position& pos) {
   return moves;
 }
 
-int SourceOf(const Position& pos, Move m) {
-  return m.IsClone() ? (pos.Shape().Near(m.to) & pos.Bubbles(pos.ToMove())).First() : m.from;
+Move WithSource(const Position& pos, Move m) {
+  if (m.HasSource()) return m;
+  return Move::Clone(m.to, (pos.Shape().Near(m.to) & pos.Bubbles(pos.ToMove())).First());
 }
 
 }  // namespace rules

@@ -11,19 +11,10 @@
 
 #include "rules/bits256.h"
 #include "rules/board_shape.h"
+#include "rules/move.h"
 #include "rules/types.h"
 
 namespace rules {
-
-// A move to cell `to`. A clone (from == kClone) is one move whichever neighbour makes it;
-// a jump names the bubble that leaves its cell.
-struct Move {
-  static constexpr std::uint8_t kClone = 0xFF;
-  std::uint8_t from = kClone;
-  std::uint8_t to = 0;
-  bool IsClone() const { return from == kClone; }
-  bool operator==(const Move&) const = default;
-};
 
 // The most moves a position can have: every empty cell a clone target, and 16 jumps into
 // each of at most half the board's cells.
@@ -80,13 +71,13 @@ class Position {
   Player toMove_;
 };
 
-// Calls f(move) for every legal move of the player to move: the clones by target cell, then
-// the jumps by their bubble and target, each in cell order.
+// Calls f(move) for every legal move of the player to move: the clones (without a source) by
+// target cell, then the jumps by their bubble and target, each in cell order.
 template <typename F>
 void ForEachMove(const Position& pos, F&& f) {
-  pos.CloneTargets().ForEach([&](int to) { f(Move{Move::kClone, std::uint8_t(to)}); });
+  pos.CloneTargets().ForEach([&](int to) { f(Move::Clone(to)); });
   pos.Bubbles(pos.ToMove()).ForEach([&](int from) {
-    pos.JumpTargets(from).ForEach([&](int to) { f(Move{std::uint8_t(from), std::uint8_t(to)}); });
+    pos.JumpTargets(from).ForEach([&](int to) { f(Move::Jump(from, to)); });
   });
 }
 
@@ -94,8 +85,8 @@ void ForEachMove(const Position& pos, F&& f) {
 void LegalMoves(const Position& pos, std::vector<Move>& moves);
 std::vector<Move> LegalMoves(const Position& pos);
 
-// A bubble of the mover that makes the move: the jumping one, or for a clone the first
-// neighbour of the target in cell order.
-int SourceOf(const Position& pos, Move m);
+// The move with the bubble that makes it named: a jump or a clone that names one as it is, a
+// clone without a source by the mover's first neighbour of the target in cell order.
+Move WithSource(const Position& pos, Move m);
 
 }  // namespace rules

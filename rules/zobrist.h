@@ -49,7 +49,7 @@ struct Zobrist {
   // Play returned.
   static std::uint64_t After(std::uint64_t before, Player mover, Move m, const Bits256& turned) {
     std::uint64_t key = before ^ GreenToMove() ^ Cell(mover, m.to);
-    if (!m.IsClone()) key ^= Cell(mover, m.from);
+    if (m.jump) key ^= Cell(mover, m.from);
     turned.ForEach([&](int cell) { key ^= Cell(kBlue, cell) ^ Cell(kGreen, cell); });
     return key;
   }

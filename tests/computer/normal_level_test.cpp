@@ -21,8 +21,6 @@ namespace {
 using rules::Position;
 using testing_display::TestGame;
 
-rules::Cell CellOf(const Position& p, int cell) { return {p.Shape().X(cell), p.Shape().Y(cell)}; }
-
 // Positions of every size and crowding, either player to move; some crowded with the
 // mover's own bubbles, where many bubbles have only jumps that turn nothing, which their coins
 // may all refuse, and some have no move at all.
@@ -52,7 +50,9 @@ TEST(NormalLevel, ChoosesAsTheBoardsComputerPlayerWithTheSameDraws) {
     platform::SetRandSeed(seed);
     const auto board = engine::ChooseComputerMove(g.game);
     platform::RandomGenerator own(seed);
-    const auto core = computer::ChooseMove(computer::Level::Normal, pos, computer::DefaultLimits(computer::Level::Normal), stop, own);
+    computer::SearchTables tables;
+    const auto core =
+        computer::ChooseMove(computer::Level::Normal, pos, computer::DefaultLimits(computer::Level::Normal), stop, own, tables);
     ASSERT_EQ(core.has_value(), board.has_value());
     ASSERT_EQ(own.Seed(), platform::RandSeed());
     if (!core) {
@@ -61,12 +61,13 @@ TEST(NormalLevel, ChoosesAsTheBoardsComputerPlayerWithTheSameDraws) {
       continue;
     }
     ++chosen;
-    EXPECT_EQ(CellOf(pos, core->from), board->From);
-    EXPECT_EQ(CellOf(pos, core->move.to), board->Target);
-    EXPECT_EQ(core->move.IsClone(), pos.Shape().Distance(core->from, core->move.to) == 1);
-    if (!core->move.IsClone()) {
-      EXPECT_EQ(core->move.from, core->from);
-    }
+    // Both name the bubble to select, and the same cells, each through its own board's shape.
+    ASSERT_TRUE(core->HasSource());
+    ASSERT_TRUE(board->HasSource());
+    EXPECT_EQ(pos.Shape().From(*core), g.board().Shape().From(*board));
+    EXPECT_EQ(pos.Shape().To(*core), g.board().Shape().To(*board));
+    EXPECT_EQ(core->jump, board->jump);
+    EXPECT_EQ(core->IsClone(), pos.Shape().Distance(core->from, core->to) == 1);
   }
   // Both ways of coming out were met.
   EXPECT_GT(chosen, 2000);

@@ -28,7 +28,7 @@ using rules::Move;
 using rules::Position;
 using testing_display::TestGame;
 
-using MoveSet = std::set<std::pair<int, int>>;  // (from, to), from Move::kClone for a clone
+using MoveSet = std::set<std::pair<int, int>>;  // (from, to), from Move::kAnySource for a clone
 
 MoveSet Listed(const Position& p) {
   MoveSet set;
@@ -36,12 +36,8 @@ MoveSet Listed(const Position& p) {
   return set;
 }
 
-// The move from the selected cell to a target, as the rules core names it.
-Move MoveOf(const Position& p, rules::Cell from, rules::Cell to) {
-  const rules::BoardShape& s = p.Shape();
-  const int a = s.CellAt(from.X, from.Y), b = s.CellAt(to.X, to.Y);
-  return {s.Distance(a, b) == 1 ? Move::kClone : std::uint8_t(a), std::uint8_t(b)};
-}
+// The move from the selected cell to a target, as the rules core writes it.
+Move MoveOf(const Position& p, rules::Cell from, rules::Cell to) { return p.Shape().MoveBetween(from, to).Canonical(); }
 
 // The moves the board at rest takes: every bubble it lets the player select, with every cell
 // the selection takes as a target. With `clicking`, each bubble is clicked to select it and

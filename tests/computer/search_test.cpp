@@ -58,6 +58,7 @@ const Craft kCrafts[] = {
 TEST(Search, FindsTheWinInPositionsBuiltForItWithEitherColour) {
   const std::atomic<bool> stop{false};
   platform::RandomGenerator rng(1);
+  computer::SearchTables tables;
   for (const Craft& c : kCrafts) {
     for (const bool swapped : {false, true}) {
       const Position blue = Drawn(c.rows, rules::kBlue);
@@ -67,11 +68,12 @@ TEST(Search, FindsTheWinInPositionsBuiltForItWithEitherColour) {
       const std::vector<Move> moves = rules::LegalMoves(p);
       ASSERT_FALSE(std::all_of(moves.begin(), moves.end(), [&](Move m) { return WinsAtOnce(p, m); }));
       for (Level level : {Level::Hard, Level::Expert}) {
-        const auto d = computer::ChooseMove(level, p, computer::DefaultLimits(level), stop, rng);
+        const auto d = computer::ChooseMove(level, p, computer::DefaultLimits(level), stop, rng, tables);
         ASSERT_TRUE(d.has_value());
-        EXPECT_TRUE(WinsAtOnce(p, d->move)) << computer::LevelName(level) << " plays to " << int(d->move.to);
+        EXPECT_TRUE(WinsAtOnce(p, *d)) << computer::LevelName(level) << " plays to " << int(d->to);
       }
-      const computer::SearchResult r = computer::SearchBestMove(p, computer::SearchSettings{}, stop);
+      const computer::SearchSettings s;
+      const computer::SearchResult r = computer::SearchBestMove(p, s, stop, tables.Sized(s.tableBytes));
       EXPECT_TRUE(computer::IsWinOrLoss(r.score) && r.score > 0) << r.score;
     }
   }
@@ -83,7 +85,8 @@ TEST(Search, AtDepthOneCountingBubblesTakesTheMoveThatWinsMost) {
   s.maxDepth = 1;
   s.weights = {100, 0, 0};
   const std::atomic<bool> stop{false};
-  const computer::SearchResult r = computer::SearchBestMove(p, s, stop);
+  computer::TranspositionTable table(s.tableBytes);
+  const computer::SearchResult r = computer::SearchBestMove(p, s, stop, table);
   ASSERT_TRUE(r.hasMove);
   EXPECT_EQ(r.depth, 1);
   int best = 0;
@@ -91,10 +94,11 @@ TEST(Search, AtDepthOneCountingBubblesTakesTheMoveThatWinsMost) {
   EXPECT_EQ(p.Gain(r.best.to) + (r.best.IsClone() ? 1 : 0), best);
 }
 
-// A thread's searches share one table's memory; what one search stored must not reach the
+// A thinker's searches share one table's memory; what one search stored must not reach the
 // next. A search to a fixed depth visits exactly the same positions when it starts from an
-// empty table, so its node count shows any entry left behind.
-TEST(Search, ASearchFindsNothingLeftInTheTableByTheThreadsSearchBefore) {
+// empty table, so its node count shows any entry left behind. (tests/computer/thinker_test.cpp
+// checks the same through a thinker.)
+TEST(Search, ASearchFindsNothingLeftInTheTableBySearchesBefore) {
   std::mt19937 rng(11);
   const Position p = test_positions::RandomPosition(7, 7, 0.5, rules::kBlue, rng);
   const Position other = test_positions::RandomPosition(7, 7, 0.5, rules::kGreen, rng);
@@ -102,9 +106,10 @@ TEST(Search, ASearchFindsNothingLeftInTheTableByTheThreadsSearchBefore) {
   s.budget = std::chrono::hours(1);
   s.maxDepth = 4;
   const std::atomic<bool> stop{false};
-  const computer::SearchResult first = computer::SearchBestMove(p, s, stop);
-  computer::SearchBestMove(other, s, stop);
-  const computer::SearchResult again = computer::SearchBestMove(p, s, stop);
+  computer::TranspositionTable table(s.tableBytes);
+  const computer::SearchResult first = computer::SearchBestMove(p, s, stop, table);
+  computer::SearchBestMove(other, s, stop, table);
+  const computer::SearchResult again = computer::SearchBestMove(p, s, stop, table);
   EXPECT_EQ(again.nodes, first.nodes);
   EXPECT_EQ(again.best, first.best);
   EXPECT_EQ(again.score, first.score);
@@ -121,9 +126,10 @@ TEST(Search, AStopRequestEndsTheSearchWithALegalMove) {
   for (const Position& p : {Position::Start(7, 7), crowded}) {
     computer::SearchSettings s;
     s.budget = std::chrono::hours(1);
+    computer::TranspositionTable table(s.tableBytes);
     // Stopped before it starts: the first move it would try.
     const std::atomic<bool> stopped{true};
-    const computer::SearchResult first = computer::SearchBestMove(p, s, stopped);
+    const computer::SearchResult first = computer::SearchBestMove(p, s, stopped, table);
     ASSERT_TRUE(first.hasMove);
     EXPECT_TRUE(IsLegal(p, first.best));
     EXPECT_EQ(first.depth, 0);
@@ -131,7 +137,7 @@ TEST(Search, AStopRequestEndsTheSearchWithALegalMove) {
     // Stopped from another thread while it thinks.
     std::atomic<bool> stop{false};
     std::promise<computer::SearchResult> done;
-    std::thread worker([&] { done.set_value(computer::SearchBestMove(p, s, stop)); });
+    std::thread worker([&] { done.set_value(computer::SearchBestMove(p, s, stop, table)); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     stop = true;
     auto result = done.get_future();
@@ -150,12 +156,13 @@ TEST(Search, AStopRequestEndsTheSearchWithALegalMove) {
 TEST(Search, APositionWithoutAMoveGetsNone) {
   const std::atomic<bool> stop{false};
   platform::RandomGenerator rng(3);
+  computer::SearchTables tables;
   const Position full = Drawn({"BGB", "GBG", "BGB"}, rules::kGreen);
   const Position walledIn = Drawn({"GBB....", "BBB....", "BBB....", ".......", ".......", ".......", "......."}, rules::kGreen);
   for (const Position& p : {full, walledIn}) {
     ASSERT_TRUE(p.IsOver());
     for (Level level : {Level::Easy, Level::Normal, Level::Hard, Level::Expert})
-      EXPECT_FALSE(computer::ChooseMove(level, p, computer::DefaultLimits(level), stop, rng).has_value());
+      EXPECT_FALSE(computer::ChooseMove(level, p, computer::DefaultLimits(level), stop, rng, tables).has_value());
   }
 }
 

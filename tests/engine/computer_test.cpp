@@ -182,11 +182,11 @@ TEST(ComputerPlayer, EqualBestMovesOfSeveralBubblesFavourTheLaterInColumnOrder) 
     for (int trial = 0; trial < kTrials; ++trial) {
       const auto choice = engine::ChooseComputerMove(g.game);
       ASSERT_TRUE(choice.has_value());
-      const engine::TBubble* from = g.at(choice->From.X, choice->From.Y);
+      const engine::TBubble* from = g.at(g.board().Shape().From(*choice).X, g.board().Shape().From(*choice).Y);
       ASSERT_TRUE(from != nullptr && from->FOwner() == kGreen);
-      ++counts[choice->From.X];
+      ++counts[g.board().Shape().From(*choice).X];
       // The move played is one of the chosen bubble's value-3 jumps, beside a wall.
-      ASSERT_EQ(g.at(choice->From.X, choice->From.Y)->ScoreTarget(choice->Target.X, choice->Target.Y), 3);
+      ASSERT_EQ(g.at(g.board().Shape().From(*choice).X, g.board().Shape().From(*choice).Y)->ScoreTarget(g.board().Shape().To(*choice).X, g.board().Shape().To(*choice).Y), 3);
     }
     ExpectShares(counts, c.shares);
   }
@@ -204,13 +204,13 @@ TEST(ComputerPlayer, ZeroValueJumpsNeverStandAloneSoTheComputerAlwaysMoves) {
   for (int trial = 0; trial < kTrials; ++trial) {
     const auto choice = engine::ChooseComputerMove(g.game);
     ASSERT_TRUE(choice.has_value());
-    const engine::TBubble* from = g.at(choice->From.X, choice->From.Y);
+    const engine::TBubble* from = g.at(g.board().Shape().From(*choice).X, g.board().Shape().From(*choice).Y);
     ASSERT_NE(from, nullptr);
     ASSERT_EQ(from->FOwner(), kGreen);
-    ASSERT_TRUE(g.board().OnBoard(choice->Target.X, choice->Target.Y));
-    ASSERT_EQ(g.at(choice->Target.X, choice->Target.Y), nullptr);
+    ASSERT_TRUE(g.board().OnBoard(g.board().Shape().To(*choice).X, g.board().Shape().To(*choice).Y));
+    ASSERT_EQ(g.at(g.board().Shape().To(*choice).X, g.board().Shape().To(*choice).Y), nullptr);
     std::uint8_t adjacent = 0;
-    ASSERT_TRUE(from->TargetKind(choice->Target.X, choice->Target.Y, adjacent));
+    ASSERT_TRUE(from->TargetKind(g.board().Shape().To(*choice).X, g.board().Shape().To(*choice).Y, adjacent));
     ASSERT_EQ(adjacent, 1);  // a clone, worth one, beats every jump here
   }
 }

@@ -45,8 +45,8 @@ void Step(Side& s, int tick) {
       const rules::Cell cell = testing_display::RandomClick(board, s.clicks);
       board.Click(cell.X, cell.Y);
     } else if (const auto choice = engine::ChooseComputerMove(s.g.game)) {
-      board.Click(choice->From.X, choice->From.Y);
-      board.Click(choice->Target.X, choice->Target.Y);
+      board.Click(board.Shape().From(*choice).X, board.Shape().From(*choice).Y);
+      board.Click(board.Shape().To(*choice).X, board.Shape().To(*choice).Y);
     }
   }
   s.random = platform::RandSeed();

@@ -353,13 +353,13 @@ TEST(TurnCycle, ComputerMoveIsPlayedThroughTheSameTwoClicks) {
   platform::SetRandSeed(5);
   const auto choice = engine::ChooseComputerMove(g.game);
   ASSERT_TRUE(choice.has_value());
-  g.board().Click(choice->From.X, choice->From.Y);
+  g.board().Click(g.board().Shape().From(*choice).X, g.board().Shape().From(*choice).Y);
   EXPECT_TRUE(g.board().FSelected());
-  g.board().Click(choice->Target.X, choice->Target.Y);
+  g.board().Click(g.board().Shape().To(*choice).X, g.board().Shape().To(*choice).Y);
   EXPECT_TRUE(g.game.TurnFinished);
   EXPECT_EQ(g.board().FPlayer(), kBlue);
-  ASSERT_NE(g.at(choice->Target.X, choice->Target.Y), nullptr);
-  EXPECT_EQ(g.at(choice->Target.X, choice->Target.Y)->FOwner(), kGreen);
+  ASSERT_NE(g.at(g.board().Shape().To(*choice).X, g.board().Shape().To(*choice).Y), nullptr);
+  EXPECT_EQ(g.at(g.board().Shape().To(*choice).X, g.board().Shape().To(*choice).Y)->FOwner(), kGreen);
 }
 
 }  // namespace

@@ -75,11 +75,11 @@ void PlayWholeGame(int sizeX, int sizeY, std::uint32_t seed, bool computerPlaysG
     if (g.board().FPlayer() == kBlue || !computerPlaysGreen) {
       ASSERT_NO_FATAL_FAILURE(ClickAndBook(g, RandomClick(g.board(), rng), tally));
     } else if (const auto choice = engine::ChooseComputerMove(g.game)) {
-      ASSERT_TRUE(g.board().OnBoard(choice->Target.X, choice->Target.Y));
-      ASSERT_EQ(g.at(choice->Target.X, choice->Target.Y), nullptr);
-      ASSERT_NO_FATAL_FAILURE(ClickAndBook(g, choice->From, tally));
+      ASSERT_TRUE(g.board().OnBoard(g.board().Shape().To(*choice).X, g.board().Shape().To(*choice).Y));
+      ASSERT_EQ(g.at(g.board().Shape().To(*choice).X, g.board().Shape().To(*choice).Y), nullptr);
+      ASSERT_NO_FATAL_FAILURE(ClickAndBook(g, g.board().Shape().From(*choice), tally));
       ASSERT_TRUE(g.board().FSelected());
-      ASSERT_NO_FATAL_FAILURE(ClickAndBook(g, choice->Target, tally));
+      ASSERT_NO_FATAL_FAILURE(ClickAndBook(g, g.board().Shape().To(*choice), tally));
       ASSERT_TRUE(g.game.TurnFinished);
     }
   }

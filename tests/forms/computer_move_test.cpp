@@ -26,7 +26,7 @@ class LateAnswers : public game::GamePlayer {
     tickets.push_back(ticket);
     answer_ = std::move(answer);
   }
-  void Give(std::uint64_t ticket, const computer::Decision& decision) { answer_(ticket, decision); }
+  void Give(std::uint64_t ticket, const rules::Move& move) { answer_(ticket, move); }
   std::vector<std::uint64_t> tickets;  // of the questions asked, in order
 
  private:
@@ -152,7 +152,7 @@ TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
   Game().NewGame(7, 7);
   Ticks(20);
   const rules::BoardShape& shape = rules::BoardShape::Of(7, 7);
-  late.Give(late.tickets[0], {{rules::Move::kClone, std::uint8_t(shape.CellAt(5, 5))}, shape.CellAt(6, 6)});
+  late.Give(late.tickets[0], shape.MoveBetween(rules::Cell{6, 6}, rules::Cell{5, 5}));
   EXPECT_FALSE(Game().ComputerBusy());
   EXPECT_FALSE(Game().ComputerPausing());
   EXPECT_FALSE(Game().State().Plane->FSelected());
@@ -161,7 +161,7 @@ TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
   game::ComputerTurn turn;
   const std::uint64_t stale = turn.Begin();
   turn.Abandon();
-  const engine::ComputerChoice choice{{6, 6}, {5, 5}};
+  const rules::Move choice = shape.MoveBetween(rules::Cell{6, 6}, rules::Cell{5, 5});
   const std::uint64_t current = turn.Begin();
   EXPECT_FALSE(turn.Chosen(stale, choice));
   EXPECT_TRUE(turn.Chosen(current, choice));
@@ -169,7 +169,8 @@ TEST_F(ComputerMoveTest, AChoiceForATurnThatIsOverLandsNothing) {
   EXPECT_EQ(turn.Current(), game::ComputerTurn::Stage::Pausing);
   const auto finished = turn.FinishPause();
   ASSERT_TRUE(finished.has_value());
-  EXPECT_EQ(finished->Target, (rules::Cell{5, 5}));
+  EXPECT_EQ(shape.From(*finished), (rules::Cell{6, 6}));
+  EXPECT_EQ(shape.To(*finished), (rules::Cell{5, 5}));
   EXPECT_FALSE(turn.FinishPause().has_value());
   EXPECT_FALSE(turn.Busy());
 }

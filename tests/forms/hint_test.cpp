@@ -42,9 +42,11 @@ TEST_F(HintTest, FramesTheStrongestMoveWithoutSelectingAndAClickEndsIt) {
   Action("Hint1")->trigger();
   ASSERT_TRUE(WaitFor([] { return Game().HintShown().has_value(); }, 3000));
 
-  const auto hint = *Image2()->Hint();
-  EXPECT_EQ(hint.first, (rules::Cell{0, 0}));
-  EXPECT_EQ(hint.second, (rules::Cell{1, 1}));
+  const rules::Move hint = *Image2()->Hint();
+  const rules::BoardShape& shape = Game().State().Plane->Shape();
+  ASSERT_TRUE(hint.HasSource());
+  EXPECT_EQ(shape.From(hint), (rules::Cell{0, 0}));
+  EXPECT_EQ(shape.To(hint), (rules::Cell{1, 1}));
   // Both squares framed on screen in the hint's colour; nothing selected, nothing hatched.
   EXPECT_EQ(OnScreen(0, 15), forms::BoardView::kHintColour);
   EXPECT_EQ(OnScreen(31 + 15, 31), forms::BoardView::kHintColour);

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "game/move_history.h"
 #include "engine/play_plane.h"
@@ -25,6 +27,15 @@ using testing_display::OnGridLine;
 using testing_display::PictureMatches;
 using testing_display::SamePicture;
 using testing_display::TestGame;
+
+using Cells = std::pair<rules::Cell, rules::Cell>;
+
+// The cells of the board's last move: the bubble that made it and its target.
+std::optional<Cells> LastMoveCells(TestGame& g) {
+  const auto& move = g.board().LastMove();
+  if (!move) return std::nullopt;
+  return Cells{g.board().Shape().From(*move), g.board().Shape().To(*move)};
+}
 
 bool OnSelectedBorder(TestGame& g, int x, int y) {
   return g.board().FSelected() && OnCellBorder(x, y, g.board().FSelX(), g.board().FSelY());
@@ -61,11 +72,11 @@ class LastMoveFrames : public ::testing::Test {
   }
 
   void Check() {
-    ASSERT_EQ(shown.board().LastMove(), plain.board().LastMove());
-    const auto& move = shown.board().LastMove();
+    ASSERT_EQ(LastMoveCells(shown), LastMoveCells(plain));
+    const auto move = LastMoveCells(shown);
     EXPECT_TRUE(PictureMatches(shown.image(), [&](int x, int y) -> TColor {
-      const bool framed = move && (OnCellBorder(x, y, move->From.X, move->From.Y) ||
-                                   OnCellBorder(x, y, move->Target.X, move->Target.Y));
+      const bool framed = move && (OnCellBorder(x, y, move->first.X, move->first.Y) ||
+                                   OnCellBorder(x, y, move->second.X, move->second.Y));
       return framed && !OnSelectedBorder(shown, x, y) ? platform::clLastMove : plain.image().Pixel(x, y);
     }));
     EXPECT_TRUE(PictureMatches(plain.image(), [&](int x, int y) -> TColor {
@@ -83,7 +94,8 @@ TEST_F(LastMoveFrames, FrameTheLastMoveUntilTheNextAndLeaveEverythingElseAsItIs)
   // Blue jumps from the corner; its empty cell and the new bubble are framed while it grows.
   Click(0, 0);
   Click(0, 2);
-  ASSERT_EQ(shown.board().LastMove(), (engine::MoveCells{{0, 0}, {0, 2}}));
+  ASSERT_EQ(LastMoveCells(shown), (Cells{{0, 0}, {0, 2}}));
+  EXPECT_TRUE(shown.board().LastMove()->jump);
   StepToRest();
   const game::KeptPosition afterJump = game::KeepPosition(shown.game);
 
@@ -96,6 +108,8 @@ TEST_F(LastMoveFrames, FrameTheLastMoveUntilTheNextAndLeaveEverythingElseAsItIs)
   // corner, and the new bubble takes (0, 2) while the old frames are gone.
   Click(2, 2);
   Click(1, 1);
+  ASSERT_EQ(LastMoveCells(shown), (Cells{{2, 2}, {1, 1}}));
+  EXPECT_FALSE(shown.board().LastMove()->jump);
   StepToRest();
   ASSERT_EQ(shown.at(0, 2)->FOwner(), kGreen);
 
@@ -117,7 +131,7 @@ TEST_F(LastMoveFrames, FrameTheLastMoveUntilTheNextAndLeaveEverythingElseAsItIs)
 
   // A kept position comes back with its last move framed.
   Both("restored", [&](TestGame& g) { game::RestorePosition(g.game, afterJump); });
-  ASSERT_EQ(shown.board().LastMove(), (engine::MoveCells{{0, 0}, {0, 2}}));
+  ASSERT_EQ(LastMoveCells(shown), (Cells{{0, 0}, {0, 2}}));
 }
 
 }  // namespace

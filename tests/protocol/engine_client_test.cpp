@@ -34,7 +34,7 @@ void PlayMoves(EngineClient& c, int moves) {
   for (int i = 0; i < moves && !pos.IsOver(); ++i) {
     const auto d = c.Go(pos, 20);
     ASSERT_TRUE(d.has_value());
-    pos.Play(d->move);
+    pos.Play(*d);
   }
 }
 

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "protocol/engine_session.h"
 #include "protocol/messages.h"
@@ -26,8 +28,8 @@ class Told {
  public:
   protocol::EngineSession::Callbacks Callbacks() {
     return {[this](const std::string& name) { Add("greeted " + name); },
-            [this](std::uint64_t q, const computer::Decision& d) {
-              Add("answered " + std::to_string(q) + " " + protocol::BestMoveLine(position, d));
+            [this](std::uint64_t q, const rules::Move& m) {
+              Add("answered " + std::to_string(q) + " " + protocol::BestMoveLine(position, m));
             },
             [this](std::uint64_t q, const std::string& failure) {
               Add("failed " + std::to_string(q) + ": " + failure);
@@ -35,8 +37,13 @@ class Told {
   }
   // Waits (generously: a passing test never uses it up) until `count` things were told.
   std::vector<std::string> AtLeast(std::size_t count) {
+    return Until([count](const std::vector<std::string>& lines) { return lines.size() >= count; });
+  }
+  // Waits as long until what was told so far passes `done`.
+  template <typename Done>
+  std::vector<std::string> Until(Done done) {
     std::unique_lock<std::mutex> guard(lock_);
-    changed_.wait_for(guard, std::chrono::seconds(20), [&] { return lines_.size() >= count; });
+    changed_.wait_for(guard, std::chrono::seconds(20), [&] { return done(lines_); });
     return lines_;
   }
   rules::Position position = rules::Position::Start(5, 3);
@@ -84,6 +91,38 @@ TEST(EngineSession, ADroppedQuestionGetsNoAnswerAndTheNextOneDoes) {
   const auto lines = told.AtLeast(2);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].rfind("answered 3 ", 0), 0u) << lines[1];
+}
+
+// Cancelled at points from before the engine hears the question to after it has answered:
+// whatever was not told when Cancel returned is never told.
+TEST(EngineSession, NoAnswerComesForATicketOnceItsCancelHasReturned) {
+  Told told;
+  protocol::EngineSession session({KB_ENGINE, "--level", "normal"}, Quick(), 20, told.Callbacks());
+  ASSERT_EQ(told.AtLeast(1).size(), 1u);
+  constexpr std::uint64_t kCancelled = 40;
+  std::vector<std::size_t> toldBeforeCancel;
+  for (std::uint64_t t = 1; t <= kCancelled; ++t) {
+    session.Ask(t, told.position);
+    std::this_thread::sleep_for(std::chrono::microseconds(250 * (t - 1)));
+    session.Cancel();
+    toldBeforeCancel.push_back(told.AtLeast(0).size());
+  }
+  session.Ask(kCancelled + 1, told.position);
+  const std::string last = "answered " + std::to_string(kCancelled + 1) + " ";
+  const auto lines = told.Until([&](const std::vector<std::string>& l) { return l.back().rfind(last, 0) == 0; });
+  ASSERT_EQ(lines.back().rfind(last, 0), 0u) << lines.back();
+  int answered = 0;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    const auto words = protocol::Words(lines[i]);
+    ASSERT_EQ(words[0], "answered") << lines[i];
+    const std::uint64_t t = std::stoull(std::string(words[1]));
+    ASSERT_TRUE(t >= 1 && t <= kCancelled) << lines[i];
+    EXPECT_LT(i, toldBeforeCancel[t - 1]) << lines[i] << " came after its cancel";
+    ++answered;
+  }
+  // Some questions were answered before their cancel (the first never is): the cancels fell on
+  // both sides of the answers.
+  EXPECT_GT(answered, 0);
 }
 
 TEST(EngineSession, AnEngineThatFailsIsToldOfAndStartedAfreshForTheNextQuestion) {

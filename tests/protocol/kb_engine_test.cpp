@@ -107,15 +107,16 @@ TEST_F(KbEngine, NormalDrawsFromItsSeedAtEveryNewGame) {
     Send("newgame");
     platform::RandomGenerator rng(kSeed);
     const std::atomic<bool> never{false};
+    computer::SearchTables tables;
     rules::Position pos = rules::Position::Start(9, 6);
     int moves = 0;
     while (!pos.IsOver()) {
       Send(protocol::PositionLine(pos));
       Send("go movetime 10");
       const auto expected =
-          computer::ChooseMove(computer::Level::Normal, pos, computer::DefaultLimits(computer::Level::Normal), never, rng);
+          computer::ChooseMove(computer::Level::Normal, pos, computer::DefaultLimits(computer::Level::Normal), never, rng, tables);
       ASSERT_EQ(NextAnswer(), protocol::BestMoveLine(pos, expected));
-      pos.Play(expected->move);
+      pos.Play(*expected);
       ++moves;
     }
     EXPECT_GT(moves, 10);

@@ -60,7 +60,7 @@ TEST(LineSplitter, RefusesALineBeyondTheLimitWithOrWithoutItsNewline) {
 TEST(Messages, APositionLineNamesEveryCellRowByRowAndThePlayerToMove) {
   rules::Position p = rules::Position::Start(5, 3);
   EXPECT_EQ(protocol::PositionLine(p), "position 5 3 b...g.....g...b b");
-  p.Play(rules::Move{rules::Move::kClone, std::uint8_t(p.Shape().CellAt(1, 1))});  // turns Green's (0, 2)
+  p.Play(rules::Move::Clone(p.Shape().CellAt(1, 1)));  // turns Green's (0, 2)
   EXPECT_EQ(protocol::PositionLine(p), "position 5 3 b...g.b...b...b g");
   // What the line says is read back as the same position, for boards of every extent.
   for (const auto& [c, r] : std::vector<std::pair<int, int>>{{3, 3}, {7, 7}, {19, 12}, {19, 3}, {3, 12}}) {
@@ -103,12 +103,13 @@ TEST(Messages, AnEnginesMoveIsTakenOnlyWhenLegal) {
   const auto& s = p.Shape();
   const auto clone = protocol::ParseBestMove(p, protocol::Words("bestmove 0 0 1 1"));
   ASSERT_TRUE(clone.has_value());
-  EXPECT_TRUE(clone->move.IsClone());
-  EXPECT_EQ(clone->move.to, s.CellAt(1, 1));
+  EXPECT_TRUE(clone->IsClone());
+  EXPECT_EQ(clone->to, s.CellAt(1, 1));
   EXPECT_EQ(clone->from, s.CellAt(0, 0));
   const auto jump = protocol::ParseBestMove(p, protocol::Words("bestmove  4 2  2 1"));
   ASSERT_TRUE(jump.has_value());
-  EXPECT_EQ(jump->move, (rules::Move{std::uint8_t(s.CellAt(4, 2)), std::uint8_t(s.CellAt(2, 1))}));
+  EXPECT_TRUE(jump->jump);
+  EXPECT_EQ(*jump, rules::Move::Jump(s.CellAt(4, 2), s.CellAt(2, 1)));
   for (const char* line : {"bestmove none", "bestmove 4 0 3 0" /* Green's bubble */, "bestmove 1 0 2 0" /* empty */,
                            "bestmove 0 0 4 2" /* occupied */, "bestmove 0 0 3 0" /* three steps */,
                            "bestmove 0 0 0 0", "bestmove 0 0 1", "bestmove 0 0 1 1 1", "bestmove 0 0 5 0",
@@ -116,6 +117,9 @@ TEST(Messages, AnEnginesMoveIsTakenOnlyWhenLegal) {
     EXPECT_FALSE(protocol::ParseBestMove(p, protocol::Words(line)).has_value()) << line;
   }
   EXPECT_EQ(protocol::BestMoveLine(p, clone), "bestmove 0 0 1 1");
+  EXPECT_EQ(protocol::BestMoveLine(p, jump), "bestmove 4 2 2 1");
+  // A clone without a source comes from the mover's first bubble next to its target.
+  EXPECT_EQ(protocol::BestMoveLine(p, rules::Move::Clone(s.CellAt(1, 1))), "bestmove 0 0 1 1");
   EXPECT_EQ(protocol::BestMoveLine(p, std::nullopt), "bestmove none");
 }
 

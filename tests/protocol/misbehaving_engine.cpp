@@ -40,7 +40,7 @@ std::string FirstLegalMove(const std::optional<rules::Position>& pos) {
   if (!pos) return "bestmove none";
   const auto moves = rules::LegalMoves(*pos);
   if (moves.empty()) return "bestmove none";
-  return protocol::BestMoveLine(*pos, computer::Decision{moves[0], rules::SourceOf(*pos, moves[0])});
+  return protocol::BestMoveLine(*pos, moves[0]);
 }
 
 // The answer to `go` in each mode.

@@ -46,9 +46,9 @@ std::string Describe(const GameSetup& s) {
 
 // Green's move is the program's own choice. Blue's applies the same evaluation to Blue's
 // bubbles: the best gain of any bubble, ties settled at random.
-std::optional<engine::ComputerChoice> ComputerChoiceFor(TestGame& g, std::mt19937& rng) {
+std::optional<rules::Move> ComputerChoiceFor(TestGame& g, std::mt19937& rng) {
   if (g.board().FPlayer() == kGreen) return engine::ChooseComputerMove(g.game);
-  std::optional<engine::ComputerChoice> choice;
+  std::optional<rules::Move> choice;
   int best = -1;
   for (auto& slot : g.board().FCells()) {
     if (!slot || slot->FOwner() != kBlue) continue;
@@ -57,7 +57,7 @@ std::optional<engine::ComputerChoice> ComputerChoiceFor(TestGame& g, std::mt1993
     if (x < 0) continue;
     if (gain > best || (gain == best && rng() % 2 == 0)) {
       best = gain;
-      choice = engine::ComputerChoice{{slot->FX(), slot->FY()}, {x, y}};
+      choice = g.board().Shape().MoveBetween(rules::Cell{slot->FX(), slot->FY()}, rules::Cell{x, y});
     }
   }
   return choice;
@@ -110,12 +110,14 @@ class SoakGame {
   void ComputerMoves() {
     const auto choice = ComputerChoiceFor(g_, rng_);
     if (!choice) return;  // nothing chosen this time: the next rest tries again
-    ASSERT_TRUE(g_.board().OnBoard(choice->Target.X, choice->Target.Y));
-    ASSERT_EQ(g_.at(choice->Target.X, choice->Target.Y), nullptr);
-    ASSERT_NO_FATAL_FAILURE(Click(choice->From));
+    ASSERT_TRUE(choice->HasSource());
+    const rules::Cell from = g_.board().Shape().From(*choice), target = g_.board().Shape().To(*choice);
+    ASSERT_TRUE(g_.board().OnBoard(target.X, target.Y));
+    ASSERT_EQ(g_.at(target.X, target.Y), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Click(from));
     ASSERT_TRUE(g_.board().FSelected());
     const int moves = moves_;
-    ASSERT_NO_FATAL_FAILURE(Click(choice->Target));
+    ASSERT_NO_FATAL_FAILURE(Click(target));
     ASSERT_EQ(moves_, moves + 1) << "the computer's target was refused";
   }
 
