@@ -101,12 +101,11 @@ void GameInProgress::Timer1Timer() {
 }
 
 int GameInProgress::QuietSteps() const {
-  if (!game_.Plane) return GameLoopPacer::kForever;
+  if (!game_.Plane) return engine::kForever;
   // With the computer to move it is asked at every step, and draws anew even when it finds
   // no move; its pause keeps the loop awake too.
   if (computer_.Busy() || ComputerToMove()) return 0;
   if (!picture_.Dirty().Empty()) return 0;  // drawn by a click, to be shown by the next step
-  static_assert(GameLoopPacer::kForever == engine::kForever);
   return engine::QuietSteps(game_);
 }
 

@@ -116,7 +116,7 @@ class GameInProgress : public QObject, private engine::BoardHost {
   bool AgainstEngineProgram() const;
 
   // How many of the coming steps of the game loop are sure to show nothing (counted from the
-  // last step made; GameLoopPacer::kForever: none will); the game timer sleeps through them.
+  // last step made; engine::kForever: none will); the game timer sleeps through them.
   int QuietSteps() const;
   // The game loop runs from Start until Close, whether its timer ticks or sleeps over a
   // resting board.

@@ -63,7 +63,7 @@ std::int64_t GameLoopPacer::BeatNow() const {
 
 std::int64_t GameLoopPacer::QuietUntil() const {
   const int quiet = quietSteps_();
-  return quiet >= kForever ? kNever : lastBeat_ + quiet;
+  return quiet >= engine::kForever ? kNever : lastBeat_ + quiet;
 }
 
 void GameLoopPacer::AfterStep() {

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/animation.h"
+
 namespace game {
 
 // Time from `elapsed` (counted from beat 0) until beat `beat` of a rhythm `period` apart,
@@ -31,9 +33,8 @@ std::chrono::milliseconds TimeToBeat(std::chrono::nanoseconds elapsed, std::int6
 class GameLoopPacer : public QObject {
  public:
   // `timer` is the game timer, whose timeout runs `step`. `quietSteps` says how many of the
-  // coming steps would show nothing (kForever: all of them), counted from the last step
+  // coming steps would show nothing (engine::kForever: all of them), counted from the last step
   // made; `rests` says whether steps would change nothing at all, so owed ones can be dropped.
-  static constexpr int kForever = 1 << 30;
   GameLoopPacer(QTimer& timer, std::function<void()> step, std::function<int()> quietSteps,
                 std::function<bool()> rests);
   ~GameLoopPacer() override;

@@ -43,7 +43,7 @@ class GameLoopTest : public WindowsTest {
   // but not for long).
   static bool Asleep() {
     return Game().GameLoopDozing() && !Timer("Timer1")->isActive() && engine::BoardRests(Game().State()) &&
-           Game().QuietSteps() == game::GameLoopPacer::kForever;
+           Game().QuietSteps() == engine::kForever;
   }
   // Blue clones from (0, 0) to (1, 1) and the computer, Green, chooses its reply: its
   // one-second pause begins.
@@ -128,7 +128,7 @@ TEST_F(GameLoopTest, NoStepIsQuietWhileTheComputerIsToMoveOrSomethingWaitsToBeSh
     std::function<void()> change, undo;
     int quiet;
   };
-  const int allQuiet = game::GameLoopPacer::kForever;
+  const int allQuiet = engine::kForever;
   engine::GameState& state = BoardState();
   const Case cases[] = {
       {"a resting board, Blue to move", [] {}, [] {}, allQuiet},
