@@ -33,7 +33,7 @@ class GameCommands {
   // enter the high-score table.
   virtual bool Assisted() const = 0;
   // Whether an engine program played the computer in this game: its result enters no table.
-  virtual bool AgainstEngine() const = 0;
+  virtual bool AgainstEngineProgram() const = 0;
   // The turn indicator's picture, and drawing the player to move into it.
   virtual const platform::Bitmap& IndicatorPicture() const = 0;
   virtual void DrawIndicator() = 0;

@@ -92,7 +92,7 @@ void TForm3::ShowWinner(int frame, const QString& name, const QString& message) 
 
 // Without a name, the note says why the result is not entered.
 void TForm3::AskForName(bool ask) {
-  const bool againstEngine = game_.AgainstEngine();
+  const bool againstEngine = game_.AgainstEngineProgram();
   Label3->setVisible(ask);
   Edit1->setVisible(ask);
   AssistedNote->setVisible(!ask && !againstEngine);
@@ -104,7 +104,7 @@ void TForm3::ShowGameOver() {
   Label1->move((width() - Label1->width()) / 2, Label1->y());
 
   const engine::GameState& game = game_.State();
-  const bool againstEngine = game_.AgainstEngine();
+  const bool againstEngine = game_.AgainstEngineProgram();
   AskForName(!againstEngine && (!game_.Assisted() || game.GreenCount == game.BlueCount));
   if (game.GreenCount == game.BlueCount) {
     // A draw keeps the name box's last text.
@@ -121,7 +121,7 @@ void TForm3::ShowGameOver() {
 }
 
 void TForm3::Button1Click() {
-  if (game_.AgainstEngine()) {
+  if (game_.AgainstEngineProgram()) {
     hide();
     game_.SetMainEnabled(true);
     return;

@@ -72,7 +72,7 @@ class TForm1 : public QMainWindow, public GameCommands {
   const engine::ImageLists& Lists() const override { return game_.Lists(); }
   rules::Player Winner() const override { return game_.Winner(); }
   bool Assisted() const override { return game_.Assisted(); }
-  bool AgainstEngine() const override { return game_.AgainstEngineProgram(); }
+  bool AgainstEngineProgram() const override { return game_.AgainstEngineProgram(); }
   const platform::Bitmap& IndicatorPicture() const override { return game_.IndicatorPicture(); }
   void DrawIndicator() override { game_.DrawIndicator(); }
   void StartNewGame(int columns, int rows, bool computerPlaysGreen) override;

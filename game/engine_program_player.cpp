@@ -5,12 +5,12 @@
 
 #include "engine/play_plane.h"
 #include "engine/position_of_board.h"
-#include "game/engine_thinker.h"
+#include "game/engine_program_thinker.h"
 
 namespace game {
 
 EngineProgramPlayer::EngineProgramPlayer(const std::string& command)
-    : thinker_(std::make_unique<EngineThinker>(
+    : thinker_(std::make_unique<EngineProgramThinker>(
           command, [this](const QString& name) { emit named(name); },
           [this](const QString& failure, bool whileThinking) { emit failed(failure, whileThinking); })) {}
 

@@ -14,7 +14,7 @@
 
 namespace game {
 
-class EngineThinker;
+class EngineProgramThinker;
 
 class EngineProgramPlayer : public QObject, public GamePlayer {
   Q_OBJECT
@@ -36,7 +36,7 @@ class EngineProgramPlayer : public QObject, public GamePlayer {
   void failed(const QString& failure, bool whileThinking);
 
  private:
-  std::unique_ptr<EngineThinker> thinker_;
+  std::unique_ptr<EngineProgramThinker> thinker_;
 };
 
 }  // namespace game

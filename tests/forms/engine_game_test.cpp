@@ -186,7 +186,7 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
   Form1->UseEngine(Misbehaving("--mode good"));
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
   ASSERT_NO_FATAL_FAILURE(GreenMovesAsTheComputerDoes());
-  EXPECT_TRUE(Form1->AgainstEngine());
+  EXPECT_TRUE(Form1->AgainstEngineProgram());
   EXPECT_FALSE(Form1->Assisted());
 
   GameEnds(30, 19);
@@ -207,7 +207,7 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
   // A new game against a level counts again, and asks for the name again.
   ChooseStrength(Level::Normal);
   Form1->StartNewGame(7, 7, true);
-  EXPECT_FALSE(Form1->AgainstEngine());
+  EXPECT_FALSE(Form1->AgainstEngineProgram());
   GameOver();
   EXPECT_TRUE(Form3->Edit1->isVisible());
   EXPECT_FALSE(Form3->EngineNote->isVisible());

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/engine_thinker.h"
+#include "game/engine_program_thinker.h"
 
 #include <QMetaObject>
 
@@ -9,7 +9,7 @@
 
 namespace game {
 
-EngineThinker::EngineThinker(const std::string& command, std::function<void(const QString& name)> named,
+EngineProgramThinker::EngineProgramThinker(const std::string& command, std::function<void(const QString& name)> named,
                              Failed failed)
     : named_(std::move(named)), failed_(std::move(failed)) {
   const std::vector<std::string> argv = protocol::SplitCommand(command);
@@ -38,35 +38,35 @@ EngineThinker::EngineThinker(const std::string& command, std::function<void(cons
   session_ = std::make_unique<protocol::EngineSession>(argv, settings, kMoveMs, std::move(callbacks));
 }
 
-EngineThinker::~EngineThinker() {
+EngineProgramThinker::~EngineProgramThinker() {
   // The session's thread ends before the members it calls back into.
   session_.reset();
 }
 
-void EngineThinker::NewGame() { session_->NewGame(); }
+void EngineProgramThinker::NewGame() { session_->NewGame(); }
 
-void EngineThinker::Think(std::uint64_t ticket, const rules::Position& position,
+void EngineProgramThinker::Think(std::uint64_t ticket, const rules::Position& position,
                           std::function<void(const rules::Move&)> answer) {
   asked_ = ticket;
   answer_ = std::move(answer);
   session_->Ask(ticket, position);
 }
 
-void EngineThinker::Stop() {
+void EngineProgramThinker::Stop() {
   // The session delivers nothing for the cancelled ticket from now on; an answer it posted
   // before finds no one waiting.
   answer_ = nullptr;
   session_->Cancel();
 }
 
-void EngineThinker::Answered(std::uint64_t ticket, const rules::Move& move) {
+void EngineProgramThinker::Answered(std::uint64_t ticket, const rules::Move& move) {
   if (ticket != asked_ || !answer_) return;
   auto answer = std::move(answer_);
   answer_ = nullptr;
   answer(move);
 }
 
-void EngineThinker::OnFailure(const QString& failure) {
+void EngineProgramThinker::OnFailure(const QString& failure) {
   // Whatever it was asked is not coming.
   const bool thinking = Thinking();
   answer_ = nullptr;

@@ -21,7 +21,7 @@ class EngineSession;
 
 namespace game {
 
-class EngineThinker : public QObject {
+class EngineProgramThinker : public QObject {
  public:
   // The time the engine is given for a move, and what it may take beyond that.
   static constexpr int kMoveMs = 1000;
@@ -31,10 +31,10 @@ class EngineThinker : public QObject {
   // Starts the engine: the program, then its arguments, separated by spaces. `named` gets the
   // engine's name whenever it is (re)started; `failed` what it did wrong each time it fails,
   // and whether a question was waiting for its answer (it is started afresh for the next one).
-  EngineThinker(const std::string& command, std::function<void(const QString& name)> named, Failed failed);
-  ~EngineThinker() override;
-  EngineThinker(const EngineThinker&) = delete;
-  EngineThinker& operator=(const EngineThinker&) = delete;
+  EngineProgramThinker(const std::string& command, std::function<void(const QString& name)> named, Failed failed);
+  ~EngineProgramThinker() override;
+  EngineProgramThinker(const EngineProgramThinker&) = delete;
+  EngineProgramThinker& operator=(const EngineProgramThinker&) = delete;
 
   // The program's file name until the engine gives its own name.
   const QString& Name() const { return name_; }
