@@ -209,7 +209,6 @@ void TForm1::Image2MouseDown(int X, int Y) {
   cursor_.Pressed(onPicture ? std::optional(engine::PixelToCell(X, Y)) : std::nullopt);
   ShowCursor();
   if (onPicture) game_.ClickCell(engine::PixelToCell(X, Y));
-  else game_.EndHint();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -313,15 +312,16 @@ void TForm1::Savegame1Click() {
 void TForm1::Loadgame1Click() {
   QDir::setCurrent(ProgramFolder());
   const std::string name = dialogs_.AskOpenFileName(this);
-  if (name.empty()) return;
-  // The file is refused and the game goes on untouched.
-  if (!game_.Load(name)) dialogs_.Tell(this, Dialogs::Sign::None, tr("Error"), tr("Incorrect file"));
+  if (!name.empty()) LoadGameFile(name);
 }
 
 void TForm1::OpenGameFile(const std::string& path) {
-  Guarded([&] {
-    if (!game_.Load(path)) dialogs_.Tell(this, Dialogs::Sign::None, tr("Error"), tr("Incorrect file"));
-  });
+  Guarded([&] { LoadGameFile(path); });
+}
+
+void TForm1::LoadGameFile(const std::string& path) {
+  // A file that is not a saved game is refused and the game goes on untouched.
+  if (!game_.Load(path)) dialogs_.Tell(this, Dialogs::Sign::None, tr("Error"), tr("Incorrect file"));
 }
 
 void TForm1::PlaceBoard(int width, int height) {

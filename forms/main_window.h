@@ -96,6 +96,8 @@ class TForm1 : public QMainWindow, public GameCommands {
   void Highscore1Click();
   void Gamerules1Click();
   void About1Click();
+  // Loads a saved game; a file that is not one is refused with a message.
+  void LoadGameFile(const std::string& path);
 
   void FormCreate();
   void BuildMenu();

@@ -49,7 +49,7 @@ GameInProgress::~GameInProgress() {
 }
 
 void GameInProgress::Start() {
-  tableLevel_ = PlayerOf(rules::kGreen).TableLevel().value_or(computer::Level::Normal);
+  BeginGame();
   game_.Plane = std::make_unique<engine::TPlayPlane>(game_, 7, 7);
   StartHistory();
   // Both timers start together, so that every fifth game step and a pulse share one wake-up.

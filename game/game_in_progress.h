@@ -156,8 +156,8 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // The computer's choice for the turn of `ticket` has come: the selection shows, the pause
   // starts. A choice for a turn that was abandoned is dropped; none ends the turn.
   void ComputerChose(std::uint64_t ticket, const std::optional<rules::Move>& move);
-  // A new or loaded game: a computer's move still being thought about is dropped, and the
-  // game counts for its players from now.
+  // A game begins (the first, a new or a loaded one): a move still being thought about is
+  // dropped, and the game counts for its players from now.
   void BeginGame();
   void StartHistory();
   bool MayTakeBack() const;

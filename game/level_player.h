@@ -5,7 +5,8 @@
 // One of the computer's levels as a player. Normal plays Green exactly as the classic
 // computer does, on the board itself with the program's generator; Easy answers at once on the
 // rules core's copy of the position; Hard and Expert think on the worker thread they share.
-// Each level but Normal draws its own generator's seed from the program's at every move.
+// Every level but Normal playing Green draws its own generator's seed from the program's at
+// every move.
 #include "computer/levels.h"
 #include "game/game_player.h"
 
