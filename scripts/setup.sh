@@ -12,11 +12,12 @@ shift || true
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
   dpkg-dev desktop-file-utils lintian appstream reuse shared-mime-info libglib2.0-bin man-db procps
   clang libclang-rt-14-dev
+  dbus at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-liberation2
 )
 
