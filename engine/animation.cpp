@@ -84,6 +84,12 @@ void TBubble::DrawWhole() const {
   own.Draw(canvas->Target(), CellOrigin(x_), CellOrigin(y_), 0);
 }
 
+void TBubble::DrawCurrent() const {
+  // A pulse's frames without a picture of their own leave the whole bubble showing.
+  if (state_ == asIdle || state_ == asPulsing) DrawWhole();
+  DrawFrame();
+}
+
 void TPlayPlane::AnimationPass() {
   GameState& game = Game();
   game.AllIdle = true;

@@ -3,7 +3,8 @@
 
 // Drawing the board picture: the grid, the hatched targets of a selected bubble, the frame
 // of the selected cell and the frames of the last move. Nothing here paints inside a cell that
-// holds a bubble, and nothing at all on a board without a display.
+// holds a bubble, but RedrawAll, which draws the bubbles themselves again; and nothing at all
+// on a board without a display.
 //
 // The frames of a move lie on the cells' borders, which the grid shares: every redraw of the
 // grid draws them again over it, so that hatching, a selection and its erasure leave them
@@ -52,12 +53,20 @@ void TPlayPlane::RedrawFrames() {
   Repaint();
 }
 
-void TPlayPlane::HatchCell(int X, int Y, platform::TColor Colour) {
+void TPlayPlane::RedrawAll() {
+  if (!canvas_) return;
+  for (const auto& bubble : cells_)
+    if (bubble) bubble->DrawCurrent();
+  if (selected_) ShowMoverTargets();
+  else RedrawFrames();
+}
+
+void TPlayPlane::HatchCell(int X, int Y, platform::TColor Colour, BrushStyle Pattern) {
   if (!canvas_) return;
   canvas_->Style = BrushStyle::bsSolid;
   canvas_->BrushColor = platform::clBoard;
   canvas_->FillRect(CellSquare(X, Y));
-  canvas_->Style = BrushStyle::bsDiagCross;
+  canvas_->Style = Pattern;
   canvas_->BrushColor = Colour;
   canvas_->PenColor = Colour;
   canvas_->Rectangle(CellSquare(X, Y));
@@ -85,12 +94,18 @@ void TPlayPlane::ShowTargets(platform::TColor CloneColour, platform::TColor Jump
       if (x == selX_ && y == selY_) continue;
       if (!OnBoard(x, y) || BubbleAt(x, y)) continue;
       const bool near = x >= selX_ - 1 && x <= selX_ + 1 && y >= selY_ - 1 && y <= selY_ + 1;
-      HatchCell(x, y, near ? CloneColour : JumpColour);
+      const bool dotted = !near && game_.display.dottedJumps;
+      HatchCell(x, y, near ? CloneColour : JumpColour, dotted ? BrushStyle::bsDots : BrushStyle::bsDiagCross);
     }
   // Hatching painted the borders of the hatched cells; the grid puts them back to black.
   DrawGrid();
   FrameCell(selX_, selY_, FrameColour);
   Repaint();
+}
+
+void TPlayPlane::ShowMoverTargets() {
+  if (player_ == kBlue) ShowTargets(platform::clBlueClone, platform::clBlueJump, platform::clRed);
+  else ShowTargets(platform::clGreenClone, platform::clGreenJump, platform::clRed);
 }
 
 }  // namespace engine

@@ -47,6 +47,9 @@ struct BoardDisplay {
   // Frame the two cells of the last move on the picture (an option of the player's; the
   // picture is otherwise the same).
   bool showLastMove = false;
+  // Hatch a jump's targets with dots instead of the clone's diagonal cross, so that the two
+  // differ by pattern as well as by colour (an option of the player's).
+  bool dottedJumps = false;
 
   // Whether every part is set; a display with only some parts set is refused
   // (std::invalid_argument), since whatever reads a missing part would fail later.

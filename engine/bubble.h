@@ -69,6 +69,8 @@ class TBubble {
   void DrawFrame() const;
   // Draws the whole bubble of its owner, the picture every animation ends on.
   void DrawWhole() const;
+  // Draws what the bubble shows now: the whole bubble at rest, else its animation's frame.
+  void DrawCurrent() const;
 
   // Moves: whether (X, Y) is a legal target; Adjacent is then 1 for a clone, 0 for a jump.
   // A cell off the board is no target.

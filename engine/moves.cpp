@@ -28,8 +28,7 @@ void TPlayPlane::Click(int X, int Y) {
     selected_ = true;
     selX_ = X;
     selY_ = Y;
-    if (player_ == kBlue) ShowTargets(platform::clBlueClone, platform::clBlueJump, platform::clRed);
-    else ShowTargets(platform::clGreenClone, platform::clGreenJump, platform::clRed);
+    ShowMoverTargets();
     return;
   }
   if (own && selected_ && X == selX_ && Y == selY_) {  // deselect

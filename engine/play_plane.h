@@ -78,7 +78,8 @@ class TPlayPlane {
   // The black grid, then the frames kept over it (the last move when it is shown).
   void DrawGrid();
   void ShowTargets(platform::TColor CloneColour, platform::TColor JumpColour, platform::TColor FrameColour);
-  void HatchCell(int X, int Y, platform::TColor Colour);
+  void HatchCell(int X, int Y, platform::TColor Colour,
+                 platform::BrushStyle Pattern = platform::BrushStyle::bsDiagCross);
   void FrameCell(int X, int Y, platform::TColor Colour);
   // Frames both cells of a move in Colour, over the grid; no repaint. Bubble pictures, inside
   // the cells, are not touched.
@@ -86,6 +87,9 @@ class TPlayPlane {
   // Draws the grid and the frames again, the selected cell's included, and shows the picture:
   // after the frames to be shown have changed.
   void RedrawFrames();
+  // Draws every bubble as it shows now, then the targets of a selection, the grid and the
+  // frames, and shows the picture: after the display's pictures or patterns have changed.
+  void RedrawAll();
 
   GameState& Game() const { return game_; }
   // The canvas on the board picture; null when the game has no display.
@@ -98,6 +102,7 @@ class TPlayPlane {
   void ShowSize();
   void Repaint();
   void DrawKeptFrames();
+  void ShowMoverTargets();  // the selection's targets hatched in the colours of the player to move
   void OutlineCell(int X, int Y, platform::TColor Colour);  // the border only; no repaint
   std::size_t Slot(int X, int Y) const {
     if (!OnBoard(X, Y)) RefuseCell(X, Y);

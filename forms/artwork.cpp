@@ -15,7 +15,11 @@ platform::ImageList LoadStrip(const char* resource, int size) {
 }
 }  // namespace
 
-engine::ImageLists LoadImageLists() {
+engine::ImageLists LoadImageLists(GreenBubbles green) {
+  // Blue's shrinking bubble has no Green frame, and so no marked list.
+  if (green == GreenBubbles::Marked)
+    return {LoadStrip(":/imagelist1-marked.png", 30), LoadStrip(":/imagelist2.png", 30),
+            LoadStrip(":/imagelist3-marked.png", 30), LoadStrip(":/imagelist4-marked.png", 64)};
   return {LoadStrip(":/imagelist1.png", 30), LoadStrip(":/imagelist2.png", 30), LoadStrip(":/imagelist3.png", 30),
           LoadStrip(":/imagelist4.png", 64)};
 }

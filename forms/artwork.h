@@ -9,7 +9,9 @@
 
 namespace forms {
 
-engine::ImageLists LoadImageLists();
+// Green's bubbles as designed, or marked with a light cross on every frame that shows one.
+enum class GreenBubbles { Plain, Marked };
+engine::ImageLists LoadImageLists(GreenBubbles green = GreenBubbles::Plain);
 // The background picture, decoded from its JPEG by Qt.
 QImage LoadBackground();
 

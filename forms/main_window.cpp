@@ -20,6 +20,7 @@
 #include "forms/computer_strength.h"
 #include "forms/control_placement.h"
 #include "forms/dialogs.h"
+#include "forms/display_options.h"
 #include "forms/fonts.h"
 #include "forms/language_chooser.h"
 #include "forms/program_folder.h"
@@ -126,6 +127,7 @@ void TForm1::BuildMenu() {
     game_.SetShowLastMove(on);
     WriteSetting(Setting::ShowLastMove, on);
   });
+  displayOptions_ = new DisplayOptions(*Configuration1, game_, this);
   BuildStrengthMenu();
 
   Help1 = menuBar()->addMenu(QString());
@@ -163,6 +165,7 @@ void TForm1::RetranslateUi() {
   Configuration1->setTitle(tr("Configuration"));
   Largeplayerturn1->setText(tr("Large player turn"));
   Showlastmove1->setText(tr("Show last move"));
+  displayOptions_->RetranslateUi();
   Computerstrength1->setTitle(tr("Computer strength"));
   for (int i = 0; i < 4; ++i) StrengthItems[i]->setText(LevelCaption(computer::Level(i)));
   Help1->setTitle(tr("Help"));

@@ -24,6 +24,7 @@ class QWidget;
 namespace forms {
 
 class BoardView;
+class DisplayOptions;
 class BackgroundView;
 class Dialogs;
 class StatusBarWidget;
@@ -138,6 +139,7 @@ class TForm1 : public QMainWindow, public GameCommands {
   QMenu* Configuration1 = nullptr;
   QAction* Largeplayerturn1 = nullptr;
   QAction* Showlastmove1 = nullptr;
+  DisplayOptions* displayOptions_ = nullptr;  // Shapes as well as colours, Animations
   QMenu* Computerstrength1 = nullptr;
   QActionGroup* strengthGroup_ = nullptr;
   QAction* StrengthItems[4] = {};  // Easy, Normal, Hard, Expert: exclusive, the one played checked

@@ -18,6 +18,7 @@ QString Key(Setting which) {
   switch (which) {
     case Setting::LargePlayerTurn: return QStringLiteral("Configuration/LargePlayerTurn");
     case Setting::ShowLastMove: return QStringLiteral("Configuration/ShowLastMove");
+    case Setting::ShapesAsWellAsColours: return QStringLiteral("Configuration/ShapesAsWellAsColours");
   }
   return {};
 }
@@ -30,6 +31,10 @@ void WriteSetting(Setting which, bool on) { Store().setValue(Key(which), on); }
 QString ReadStrengthName() { return Store().value(QStringLiteral("Configuration/ComputerStrength")).toString(); }
 
 void WriteStrengthName(const QString& name) { Store().setValue(QStringLiteral("Configuration/ComputerStrength"), name); }
+
+QString ReadAnimationsName() { return Store().value(QStringLiteral("Configuration/Animations")).toString(); }
+
+void WriteAnimationsName(const QString& name) { Store().setValue(QStringLiteral("Configuration/Animations"), name); }
 
 void ForgetSettings() { Store().clear(); }
 

@@ -13,6 +13,7 @@ namespace forms {
 enum class Setting {
   LargePlayerTurn,  // Configuration > Large player turn
   ShowLastMove,     // Configuration > Show last move
+  ShapesAsWellAsColours,  // Configuration > Shapes as well as colours
 };
 
 // Off when never chosen.
@@ -21,6 +22,9 @@ void WriteSetting(Setting which, bool on);
 // Configuration > Computer strength, by the level's name; empty when never chosen.
 QString ReadStrengthName();
 void WriteStrengthName(const QString& name);
+// Configuration > Animations, by the setting's name; empty when never chosen.
+QString ReadAnimationsName();
+void WriteAnimationsName(const QString& name);
 // Forgets every remembered choice, as on a first run.
 void ForgetSettings();
 

@@ -84,6 +84,16 @@ void GameInProgress::SetShowLastMove(bool on) {
   if (game_.Plane) game_.Plane->RedrawFrames();
 }
 
+void GameInProgress::UseShapes(bool on, engine::ImageLists lists) {
+  lists_ = std::move(lists);
+  game_.display.dottedJumps = on;
+  if (!game_.Plane) return;
+  game_.Plane->RedrawAll();
+  // The indicator shows the player to move as of the last end of a turn.
+  const rules::Player mover = game_.Plane->FPlayer();
+  engine::DrawIndicator(game_, game_.TurnFinished ? rules::Opponent(mover) : mover);
+}
+
 // The game loop.
 void GameInProgress::Timer1Timer() {
   if (!pacer_.CatchingUp())
@@ -91,13 +101,23 @@ void GameInProgress::Timer1Timer() {
                   : computer_.Busy()   ? TickLog::Found::ComputerTurn
                                        : TickLog::Found::Rest);
   if (!game_.Plane || computer_.Busy()) return;
-  const bool turnEnding = game_.TurnFinished;
-  game_.Plane->Tick();
-  if (turnEnding && !game_.TurnFinished) history_.Record(KeepPosition(game_));
+  const int steps = StepsPerBeat(animations_);
+  for (int step = 0; step < steps && game_.Plane; ++step) {
+    StepBoard();
+    // The computer is asked in the step that brings the board to rest, as with one step a
+    // beat; and steps of a resting board would change nothing.
+    if (game_.AllIdle && (ComputerToMove() || engine::BoardRests(game_))) break;
+  }
   emit pictureChanged(false);
   if (game_.AllIdle && ComputerToMove()) ComputerMove();
   emit commandsChanged();
   pacer_.AfterStep();
+}
+
+void GameInProgress::StepBoard() {
+  const bool turnEnding = game_.TurnFinished;
+  game_.Plane->Tick();
+  if (turnEnding && !game_.TurnFinished) history_.Record(KeepPosition(game_));
 }
 
 int GameInProgress::QuietSteps() const {
@@ -106,10 +126,12 @@ int GameInProgress::QuietSteps() const {
   // no move; its pause keeps the loop awake too.
   if (computer_.Busy() || ComputerToMove()) return 0;
   if (!picture_.Dirty().Empty()) return 0;  // drawn by a click, to be shown by the next step
-  return engine::QuietSteps(game_);
+  return QuietBeats(engine::QuietSteps(game_), animations_);
 }
 
-void GameInProgress::Timer2Timer() { engine::StartRandomPulse(game_); }
+void GameInProgress::Timer2Timer() {
+  if (PulsesShown(animations_)) engine::StartRandomPulse(game_);
+}
 
 bool GameInProgress::ComputerToMove() const {
   return game_.Plane && !PlayerOf(game_.Plane->FPlayer()).IsPerson();

@@ -18,6 +18,7 @@
 #include "engine/animation.h"
 #include "engine/board_host.h"
 #include "engine/game_state.h"
+#include "game/animation_pace.h"
 #include "game/computer_turn.h"
 #include "game/game_loop_pacer.h"
 #include "game/game_player.h"
@@ -59,6 +60,13 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void DrawIndicator();
   // Frames the two cells of the last move on the picture, or not.
   void SetShowLastMove(bool on);
+  // Shapes as well as colours: draws with `lists` from now on (Green's bubbles marked, when
+  // on) and dots a jump's targets instead of cross-hatching them as a clone's; the board and
+  // the indicator are drawn again at once.
+  void UseShapes(bool on, engine::ImageLists lists);
+  // How much of the board's motion the game loop shows, from its next beat.
+  void SetAnimations(Animations animations) { animations_ = animations; }
+  Animations AnimationsShown() const { return animations_; }
 
   // Starts the first game, 7 × 7, and the game loop; the players are set before.
   void Start();
@@ -115,16 +123,18 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // An engine program played in this game: its result enters no table.
   bool AgainstEngineProgram() const;
 
-  // How many of the coming steps of the game loop are sure to show nothing (counted from the
-  // last step made; engine::kForever: none will); the game timer sleeps through them.
+  // How many of the coming beats of the game loop are sure to show nothing (counted from the
+  // last beat made; engine::kForever: none will); the game timer sleeps through them. As
+  // designed, a beat is one step of the board.
   int QuietSteps() const;
   // The game loop runs from Start until Close, whether its timer ticks or sleeps over a
   // resting board.
   bool GameLoopRunning() const { return pacer_.Running(); }
   bool GameLoopDozing() const { return pacer_.Dozing(); }
 
-  // The game loop's step (Timer1, 20 ms), the random pulses (Timer2, 100 ms), and the end of
-  // the computer's one-second pause (Timer3).
+  // The game loop's beat (Timer1, 20 ms: as many steps of the board as the animations setting
+  // makes), the random pulses (Timer2, 100 ms), and the end of the computer's one-second pause
+  // (Timer3).
   void Timer1Timer();
   void Timer2Timer();
   void Timer3Timer();
@@ -151,6 +161,8 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void ShowGameOver() override;
 
   bool ComputerToMove() const;
+  // One step of the board; the position of a turn that ends in it is kept for taking back.
+  void StepBoard();
   // Starts the computer's move: its choice, the selection shown, then the pause.
   void ComputerMove();
   // The computer's choice for the turn of `ticket` has come: the selection shows, the pause
@@ -191,6 +203,7 @@ class GameInProgress : public QObject, private engine::BoardHost {
   bool assisted_ = false;
   computer::Level tableLevel_ = computer::Level::Normal;  // the weakest level that played this game
   bool againstEngineProgram_ = false;
+  Animations animations_ = Animations::AsDesigned;
   TickLog tickLog_;
   GameLoopPacer pacer_{Timer1, [this] { Timer1Timer(); }, [this] { return QuietSteps(); },
                        [this] { return !game_.Plane || engine::BoardRests(game_); }};

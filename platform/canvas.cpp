@@ -11,6 +11,20 @@ bool Canvas::OnDiagCross(int x, int y) {
   return u == v || u + v == 7;
 }
 
+bool Canvas::OnDots(int x, int y) { return (x & 3) < 2 && (y & 3) < 2; }
+
+// Written straight into the pixels and marked once: a pattern touches hundreds of them.
+template <typename OnPattern>
+void Canvas::FillPattern(const Rect& r, OnPattern on) {
+  const Rect clip = r.Intersected(bitmap_->Bounds());
+  const std::uint32_t pixel = ToPixel(BrushColor);
+  std::uint32_t* bits = bitmap_->Bits();
+  for (int y = clip.top; y < clip.bottom; ++y)
+    for (int x = clip.left; x < clip.right; ++x)
+      if (on(x, y)) bits[std::size_t(y) * std::size_t(bitmap_->Width()) + std::size_t(x)] = pixel;
+  bitmap_->MarkDirty(clip);
+}
+
 void Canvas::FillWithBrush(const Rect& r) {
   switch (Style) {
     case BrushStyle::bsSolid:
@@ -18,17 +32,12 @@ void Canvas::FillWithBrush(const Rect& r) {
       break;
     case BrushStyle::bsClear:
       break;
-    case BrushStyle::bsDiagCross: {
-      // Written straight into the pixels and marked once: a hatch touches hundreds of them.
-      const Rect clip = r.Intersected(bitmap_->Bounds());
-      const std::uint32_t pixel = ToPixel(BrushColor);
-      std::uint32_t* bits = bitmap_->Bits();
-      for (int y = clip.top; y < clip.bottom; ++y)
-        for (int x = clip.left; x < clip.right; ++x)
-          if (OnDiagCross(x, y)) bits[std::size_t(y) * std::size_t(bitmap_->Width()) + std::size_t(x)] = pixel;
-      bitmap_->MarkDirty(clip);
+    case BrushStyle::bsDiagCross:
+      FillPattern(r, OnDiagCross);
       break;
-    }
+    case BrushStyle::bsDots:
+      FillPattern(r, OnDots);
+      break;
   }
 }
 

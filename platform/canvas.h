@@ -8,7 +8,7 @@
 
 namespace platform {
 
-enum class BrushStyle { bsSolid, bsClear, bsDiagCross };
+enum class BrushStyle { bsSolid, bsClear, bsDiagCross, bsDots };
 
 class Canvas {
  public:
@@ -20,7 +20,7 @@ class Canvas {
 
   // One-pixel outline in the pen colour on columns left and right - 1 and rows top and
   // bottom - 1; the inside is filled with the brush (left unchanged with bsClear, only the
-  // hatch lines painted with bsDiagCross).
+  // hatch lines painted with bsDiagCross, only the dots with bsDots).
   void Rectangle(int left, int top, int right, int bottom);
   void Rectangle(const Rect& r) { Rectangle(r.left, r.top, r.right, r.bottom); }
   // Fills the whole rectangle, edges included, with the brush; no outline.
@@ -29,11 +29,16 @@ class Canvas {
   // Whether pixel (x, y) lies on a line of the diagonal-cross hatch (an 8 × 8 pattern
   // anchored at the bitmap's origin).
   static bool OnDiagCross(int x, int y);
+  // Whether pixel (x, y) lies on a dot of the dotted pattern: 2 × 2 dots 4 pixels apart, as
+  // much of the area as the diagonal cross covers, but plainly another pattern.
+  static bool OnDots(int x, int y);
 
   Bitmap& Target() { return *bitmap_; }
 
  private:
   void FillWithBrush(const Rect& r);
+  template <typename OnPattern>
+  void FillPattern(const Rect& r, OnPattern on);
   Bitmap* bitmap_;
 };
 

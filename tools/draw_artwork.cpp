@@ -6,6 +6,10 @@
 //
 // Usage: draw-artwork <output folder>
 //
+// Green's bubble lists come twice: as designed, and marked with a light cross on every frame
+// that shows a Green bubble, for players who tell the two colours apart badly (the program
+// shows the marked ones when asked to show shapes as well as colours).
+//
 // Everything is painted with QPainter from fixed numbers, so the same Qt version always writes
 // the same files. Light falls from the upper left on every picture.
 #include <QDir>
@@ -66,6 +70,37 @@ void PaintDot(QPainter& p, QPointF centre, const QColor& base) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.fillRect(left, top, 2, 2, Mix(base, Qt::black, 0.25));
   p.fillRect(left, top, 1, 1, Mix(base, Qt::white, 0.35));
+  p.restore();
+}
+
+// Green's small dot, marked: the 2 x 2 dot grown into a small plus sign of the same colours.
+void PaintMarkedDot(QPainter& p, QPointF centre, const QColor& base) {
+  const int left = int(std::lround(centre.x())) - 1;
+  const int top = int(std::lround(centre.y())) - 1;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.fillRect(left - 1, top, 4, 2, Mix(base, Qt::black, 0.25));
+  p.fillRect(left, top - 1, 2, 4, Mix(base, Qt::black, 0.25));
+  p.fillRect(left, top, 1, 1, Mix(base, Qt::white, 0.35));
+  p.restore();
+}
+
+// The mark over a bubble's middle: a light cross edged in the bubble's rim colour, so that it
+// stands out on the full colour and on the palest frames of a colour change alike.
+void PaintMark(QPainter& p, QPointF centre, double diameter, const QColor& base) {
+  const double arm = std::max(1.5, diameter * 0.24);
+  const double width = std::max(1.0, diameter * 0.08);
+  QPainterPath cross;
+  cross.moveTo(centre + QPointF(-arm, 0.0));
+  cross.lineTo(centre + QPointF(arm, 0.0));
+  cross.moveTo(centre + QPointF(0.0, -arm));
+  cross.lineTo(centre + QPointF(0.0, arm));
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(WithAlpha(RimOf(base), 190), width + 2.0, Qt::SolidLine, Qt::FlatCap));
+  p.drawPath(cross);
+  p.setPen(QPen(Mix(base, Qt::white, 0.85), width, Qt::SolidLine, Qt::FlatCap));
+  p.drawPath(cross);
   p.restore();
 }
 
@@ -135,22 +170,27 @@ void PaintBubble(QPainter& p, QPointF centre, double diameter, const QBrush& bod
   p.restore();
 }
 
-void PaintBubble(QPainter& p, QPointF centre, double diameter, const QColor& base) {
+// Whether a picture of Green's bubble carries the mark.
+enum class Mark { None, Cross };
+
+void PaintBubble(QPainter& p, QPointF centre, double diameter, const QColor& base, Mark mark = Mark::None) {
   if (diameter <= kDotDiameter) {
-    PaintDot(p, centre, base);
+    if (mark == Mark::Cross) PaintMarkedDot(p, centre, base);
+    else PaintDot(p, centre, base);
     return;
   }
   PaintBubble(p, centre, diameter, QBrush(base), RimOf(base));
+  if (mark == Mark::Cross) PaintMark(p, centre, diameter, base);
 }
 
 // One opaque 30 x 30 board cell: a bubble of the given size on the board grey (none for size 0).
-QImage BubbleCell(const QColor& base, double diameter) {
+QImage BubbleCell(const QColor& base, double diameter, Mark mark) {
   QImage cell(kCellSize, kCellSize, QImage::Format_RGB32);
   cell.fill(kBoardGrey);
   if (diameter > 0.0) {
     QPainter p(&cell);
     p.setRenderHint(QPainter::Antialiasing);
-    PaintBubble(p, QPointF(kCellSize / 2.0, kCellSize / 2.0), diameter, base);
+    PaintBubble(p, QPointF(kCellSize / 2.0, kCellSize / 2.0), diameter, base, mark);
   }
   return cell;
 }
@@ -165,13 +205,13 @@ QImage Strip(const std::vector<QImage>& frames) {
 }
 
 // Full size at frame 0, down to the 2 x 2 dot in the last frame but one, then the empty cell.
-QImage ShrinkStrip(const QColor& base) {
+QImage ShrinkStrip(const QColor& base, Mark mark = Mark::None) {
   std::vector<QImage> frames;
   const int dotFrame = kShrinkFrames - 2;
   const double step = (kFullDiameter - kDotDiameter) / dotFrame;
   for (int i = 0; i < kShrinkFrames; ++i) {
     const double diameter = i <= dotFrame ? kFullDiameter - step * i : 0.0;
-    frames.push_back(BubbleCell(base, diameter));
+    frames.push_back(BubbleCell(base, diameter, mark));
   }
   return Strip(frames);
 }
@@ -185,13 +225,16 @@ QColor TurnColour(int frame) {
   return Mix(tint, Qt::white, 0.9 * wave * wave);
 }
 
-QImage TurnStrip() {
+// With the mark given, the frames past the palest, which are tinted green, carry it.
+QImage TurnStrip(Mark greenMark = Mark::None) {
   std::vector<QImage> frames;
-  for (int i = 0; i < kTurnFrames; ++i) frames.push_back(BubbleCell(TurnColour(i), kFullDiameter));
+  const int middle = (kTurnFrames - 1) / 2;
+  for (int i = 0; i < kTurnFrames; ++i)
+    frames.push_back(BubbleCell(TurnColour(i), kFullDiameter, i > middle ? greenMark : Mark::None));
   return Strip(frames);
 }
 
-QImage IndicatorStrip() {
+QImage IndicatorStrip(Mark greenMark = Mark::None) {
   std::vector<QImage> frames;
   for (const QColor& base : {kBlue, kGreen}) {
     QImage frame(kIndicatorSize, kIndicatorSize, QImage::Format_RGB32);
@@ -200,7 +243,7 @@ QImage IndicatorStrip() {
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(kIndicatorSize / 2.0, kIndicatorSize / 2.0 - 1.0);
     PaintShadow(p, centre, kIndicatorDiameter);
-    PaintBubble(p, centre, kIndicatorDiameter, base);
+    PaintBubble(p, centre, kIndicatorDiameter, base, base == kGreen ? greenMark : Mark::None);
     p.end();
     frames.push_back(frame);
   }
@@ -440,6 +483,9 @@ int main(int argc, char** argv) {
   ok &= Save(ShrinkStrip(kBlue), folder, "imagelist2.png");
   ok &= Save(ShrinkStrip(kGreen), folder, "imagelist3.png");
   ok &= Save(IndicatorStrip(), folder, "imagelist4.png");
+  ok &= Save(TurnStrip(Mark::Cross), folder, "imagelist1-marked.png");
+  ok &= Save(ShrinkStrip(kGreen, Mark::Cross), folder, "imagelist3-marked.png");
+  ok &= Save(IndicatorStrip(Mark::Cross), folder, "imagelist4-marked.png");
   ok &= Save(Background(), folder, "background.jpg", 90);
   ok &= Save(PersonPicture(), folder, "person16.png");
   ok &= Save(ComputerPicture(), folder, "computer16.png");

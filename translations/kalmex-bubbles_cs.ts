@@ -28,6 +28,29 @@
     </message>
 </context>
 <context>
+    <name>forms::DisplayOptions</name>
+    <message>
+        <source>Shapes as well as colours</source>
+        <translation>Tvary i barvy</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Animace</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Jak navrzeno</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rychle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Zadne</translation>
+    </message>
+</context>
+<context>
     <name>forms::KbApplication</name>
     <message>
         <source>Kalmex Bubbles</source>

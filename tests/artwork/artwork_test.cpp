@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -92,6 +93,9 @@ const ListCase kLists[] = {
     {"imagelist2.png", 13, kCellSize, kBoardGrey},
     {"imagelist3.png", 13, kCellSize, kBoardGrey},
     {"imagelist4.png", 2, 64, kWindowFace},
+    {"imagelist1-marked.png", 25, kCellSize, kBoardGrey},
+    {"imagelist3-marked.png", 13, kCellSize, kBoardGrey},
+    {"imagelist4-marked.png", 2, 64, kWindowFace},
 };
 
 }  // namespace
@@ -234,4 +238,76 @@ TEST(Artwork, TurnIndicatorHoldsLargeBlueAndGreenBubbles) {
     EXPECT_GE(m.bounds.height(), 44);
     EXPECT_LE(m.bounds.height(), 52);
   }
+}
+
+namespace {
+
+// A marked list beside the list as designed: which of its frames show a Green bubble, and how
+// far from the middle of a frame its mark may reach.
+struct MarkedCase {
+  const char* marked;
+  const char* plain;
+  int frameSize;
+  bool (*showsGreen)(int frame);
+  int reach;
+};
+
+const MarkedCase kMarked[] = {
+    {"imagelist1-marked.png", "imagelist1.png", kCellSize, [](int frame) { return frame > 12; }, 7},
+    {"imagelist3-marked.png", "imagelist3.png", kCellSize, [](int frame) { return frame < 12; }, 7},
+    {"imagelist4-marked.png", "imagelist4.png", 64, [](int frame) { return frame == 1; }, 16},
+};
+
+}  // namespace
+
+// Shapes as well as colours: every frame that shows a Green bubble carries the mark, which
+// changes its middle and nothing else; every other frame (Blue, the palest turning frame, the
+// empty cell) is the design's, pixel for pixel.
+TEST(Artwork, MarkedListsChangeOnlyTheMiddleOfEveryGreenFrame) {
+  for (const MarkedCase& c : kMarked) {
+    const std::vector<QImage> marked = Frames(Load(QString::fromLatin1(c.marked)), c.frameSize);
+    const std::vector<QImage> plain = Frames(Load(QString::fromLatin1(c.plain)), c.frameSize);
+    ASSERT_EQ(marked.size(), plain.size()) << c.marked;
+    const int middle = c.frameSize / 2;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << c.marked << " frame " << i);
+      if (!c.showsGreen(int(i))) {
+        EXPECT_EQ(marked[i], plain[i]);
+        continue;
+      }
+      int differing = 0;
+      QRect where;
+      for (int y = 0; y < c.frameSize; ++y)
+        for (int x = 0; x < c.frameSize; ++x)
+          if (marked[i].pixel(x, y) != plain[i].pixel(x, y)) {
+            ++differing;
+            where |= QRect(x, y, 1, 1);
+          }
+      EXPECT_GE(differing, 4);
+      EXPECT_LE(std::abs(where.left() - middle), c.reach);
+      EXPECT_LE(std::abs(where.right() - middle), c.reach);
+      EXPECT_LE(std::abs(where.top() - middle), c.reach);
+      EXPECT_LE(std::abs(where.bottom() - middle), c.reach);
+    }
+  }
+}
+
+// The mark is light, so it shows on the full green; and the marked colour change still ends on
+// the marked full bubble, as the plain one ends on the plain bubble.
+TEST(Artwork, TheMarkIsALightCrossAndTheMarkedColourChangeEndsOnTheMarkedBubble) {
+  const std::vector<QImage> turn = Frames(Load(QStringLiteral("imagelist1-marked.png")), kCellSize);
+  const std::vector<QImage> green = Frames(Load(QStringLiteral("imagelist3-marked.png")), kCellSize);
+  const std::vector<QImage> plainGreen = Frames(Load(QStringLiteral("imagelist3.png")), kCellSize);
+  ASSERT_EQ(turn.size(), 25u);
+  ASSERT_EQ(green.size(), 13u);
+  EXPECT_EQ(turn[24], green[0]);
+  // Along both arms of the cross, a few pixels out from the middle, the marked bubble is
+  // lighter than the plain one; between the arms, at the same distance, it is unchanged.
+  auto brightness = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p); };
+  for (const QPoint arm : {QPoint(11, 15), QPoint(18, 15), QPoint(15, 11), QPoint(15, 18)}) {
+    SCOPED_TRACE(::testing::Message() << "arm at " << arm.x() << ", " << arm.y());
+    EXPECT_GT(brightness(green[0].pixel(arm)), brightness(plainGreen[0].pixel(arm)) + 150);
+  }
+  for (const QPoint between : {QPoint(10, 10), QPoint(20, 10), QPoint(10, 20), QPoint(20, 20)})
+    EXPECT_EQ(green[0].pixel(between), plainGreen[0].pixel(between)) << between.x() << ", " << between.y();
 }

@@ -23,6 +23,7 @@ const char* NameOf(BrushStyle s) {
     case BrushStyle::bsSolid: return "bsSolid";
     case BrushStyle::bsClear: return "bsClear";
     case BrushStyle::bsDiagCross: return "bsDiagCross";
+    case BrushStyle::bsDots: return "bsDots";
   }
   return "?";
 }
@@ -33,11 +34,12 @@ TColor Brushed(BrushStyle s, int x, int y) {
     case BrushStyle::bsSolid: return kBrush;
     case BrushStyle::bsClear: return PatternAt(x, y);
     case BrushStyle::bsDiagCross: return Canvas::OnDiagCross(x, y) ? kBrush : PatternAt(x, y);
+    case BrushStyle::bsDots: return Canvas::OnDots(x, y) ? kBrush : PatternAt(x, y);
   }
   return PatternAt(x, y);
 }
 
-const BrushStyle kStyles[] = {BrushStyle::bsSolid, BrushStyle::bsClear, BrushStyle::bsDiagCross};
+const BrushStyle kStyles[] = {BrushStyle::bsSolid, BrushStyle::bsClear, BrushStyle::bsDiagCross, BrushStyle::bsDots};
 
 // Rectangles on a 20 x 16 bitmap: ordinary, tiny, degenerate and partly or wholly off the bitmap.
 const Rect kRects[] = {
@@ -128,6 +130,32 @@ TEST(CanvasTest, DiagonalCrossIsARegularPatternOfFullDiagonalLinesBothWays) {
   // Each line crosses every row of the cell exactly once.
   EXPECT_EQ(fallingLines % 8, 0);
   EXPECT_EQ(risingLines % 8, 0);
+}
+
+// The dots tell a cell apart from a cross-hatched one by pattern alone: separate 2 x 2 squares,
+// none touching another, covering as much of the area as the cross's lines, and on no line of
+// the cross through a whole 8 x 8 cell.
+TEST(CanvasTest, DotsAreSeparateSmallSquaresCoveringAsMuchAsTheDiagonalCross) {
+  int dotted = 0, crossed = 0, shared = 0;
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 8; x < 16; ++x) {
+      SCOPED_TRACE(::testing::Message() << "(" << x << ", " << y << ")");
+      const bool on = Canvas::OnDots(x, y);
+      dotted += on;
+      crossed += Canvas::OnDiagCross(x, y);
+      shared += on && Canvas::OnDiagCross(x, y);
+      if (!on) continue;
+      // The square this pixel belongs to, and a free ring of pixels around it.
+      const int left = x - (x & 1), top = y - (y & 1);
+      for (int v = top - 1; v <= top + 2; ++v)
+        for (int u = left - 1; u <= left + 2; ++u) {
+          const bool inSquare = u >= left && u <= left + 1 && v >= top && v <= top + 1;
+          EXPECT_EQ(Canvas::OnDots(u, v), inSquare) << u << ", " << v;
+        }
+    }
+  }
+  EXPECT_EQ(dotted, crossed);
+  EXPECT_LT(shared, dotted / 2);
 }
 
 }  // namespace
