@@ -12,7 +12,8 @@
 namespace game {
 
 enum class Animations : std::uint8_t {
-  AsDesigned,  // one step of the board per beat (20 ms): a move settles in about 0.8 s
+  AsDesigned,  // one step of the board per beat (20 ms): a move settles in 0.28 s, or 0.8 s
+               // when it turns bubbles
   Fast,        // kFastSteps steps per beat: the same frames drawn, a quarter of them shown
   None,        // every beat steps the board to rest: a move shows at once in its final state;
                // no random pulses start

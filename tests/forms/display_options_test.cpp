@@ -27,12 +27,6 @@ const char* const kAnimationItems[] = {"Animationsasdesigned1", "Animationsfast1
 
 class DisplayOptionsMenu : public WindowsTest, public ::testing::WithParamInterface<bool> {
  protected:
-  void ChooseLanguage(bool czech) {
-    Form6->show();
-    (czech ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
-    QTest::mouseClick(Form6->Button1, Qt::LeftButton);
-    ASSERT_TRUE(Form1->isVisible());
-  }
   static QMenu* Menu(const char* name) { return Form1->findChild<QMenu*>(QString::fromLatin1(name)); }
   static const QMenu* MenuHolding(QAction* item) {
     for (const QMenu* menu : Form1->findChildren<QMenu*>())

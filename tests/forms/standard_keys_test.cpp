@@ -18,18 +18,7 @@
 
 namespace {
 
-class StandardKeysTest : public WindowsTest, public ::testing::WithParamInterface<bool> {
- protected:
-  // The language chosen as a user chooses it; the main window comes up active.
-  void ChooseLanguage(bool czech) {
-    Form6->show();
-    (czech ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
-    QTest::mouseClick(Form6->Button1, Qt::LeftButton);
-    ASSERT_TRUE(Form1->isVisible());
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-  }
-};
+class StandardKeysTest : public WindowsTest, public ::testing::WithParamInterface<bool> {};
 
 struct KeyCase {
   const char* name;

@@ -13,8 +13,11 @@
 #include <QDir>
 #include <QList>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -95,6 +98,16 @@ class WindowsTest : public ::testing::Test {
   void EndProgram() {
     test_windows::Current() = nullptr;
     windows.reset();
+  }
+
+  // The language chosen as a user chooses it; the main window comes up active.
+  static void ChooseLanguage(bool czech) {
+    Form6->show();
+    (czech ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
+    QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+    ASSERT_TRUE(Form1->isVisible());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
   }
 
   // The game the main window shows.
