@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/animation.h"
 #include "engine/play_plane.h"
 #include "tests/support/picture_check.h"
+#include "tests/support/random_clicks.h"
 #include "tests/support/test_display.h"
 
 namespace {
@@ -203,6 +206,50 @@ TEST(BoardCanvas, MoveErasesTheHighlightsBeforeTheNewBubbleGrows) {
     if (g.at(cx, cy) && !(cx == 2 && cy == 1)) return testing_display::kMarker;
     return platform::clBoard;
   }));
+}
+
+// As in the game's artwork, a colour change starts on Blue's whole bubble and ends on Green's,
+// so that a bubble at rest shows the same picture whichever drew it last.
+void EndColourChangesOnWholeBubbles(TestGame& g) {
+  engine::ImageLists& lists = g.display.lists;
+  platform::ImageList turn(30, 30);
+  for (int i = 0; i < engine::kTurnSteps; ++i)
+    turn.Add(i == 0                        ? lists.ImageList2.Frame(0)
+             : i == engine::kTurnSteps - 1 ? lists.ImageList3.Frame(0)
+                                           : lists.ImageList1.Frame(i));
+  lists.ImageList1 = turn;
+}
+
+// Drawing everything again (as when the pictures or patterns change) reproduces the picture
+// exactly, at every click and step of random games with pulses: mid-growth, mid-vanish,
+// mid-colour-change, mid-pulse, with a selection or without.
+TEST(BoardCanvas, RedrawingEverythingChangesNoPixelAtAnyPointOfAGame) {
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    TestGame plain(6, 5), redrawn(6, 5);
+    for (TestGame* g : {&plain, &redrawn}) EndColourChangesOnWholeBubbles(*g);
+    std::mt19937 plainClicks(seed), redrawnClicks(seed), pulses(seed + 100);
+    for (int step = 0; step < 1500 && plain.board().PlayerCanMove(plain.board().FPlayer()); ++step) {
+      SCOPED_TRACE(::testing::Message() << "step " << step);
+      // A click only on a resting board: a pulse overtaken by a move is no longer drawn, and
+      // its cell keeps a picture that no redraw could know.
+      if (engine::BoardRests(plain.game)) {
+        const rules::Cell click = testing_display::RandomClick(plain.board(), plainClicks);
+        ASSERT_EQ(testing_display::RandomClick(redrawn.board(), redrawnClicks), click);
+        plain.board().Click(click.X, click.Y);
+        redrawn.board().Click(click.X, click.Y);
+      }
+      if (step % 15 == 0) {
+        const int x = int(pulses() % 6), y = int(pulses() % 5);
+        for (TestGame* g : {&plain, &redrawn})
+          if (engine::TBubble* b = g->at(x, y); b && g->game.AllIdle && b->FState() == engine::asIdle) b->StartPulse();
+      }
+      plain.board().Tick();
+      redrawn.board().Tick();
+      redrawn.board().RedrawAll();
+      ASSERT_TRUE(testing_display::SamePicture(redrawn.image(), plain.image()));
+    }
+  }
 }
 
 }  // namespace
