@@ -154,6 +154,29 @@ TEST_F(GameLoopTest, NoStepIsQuietWhileTheComputerIsToMoveOrSomethingWaitsToBeSh
   EXPECT_EQ(Game().QuietSteps(), allQuiet);
 }
 
+// With the game's own timers: under every animation setting a move settles, the turn passes
+// and the loop sleeps again; with none, no bubble pulses.
+TEST_F(GameLoopTest, EveryAnimationSettingSettlesAMoveAndSleepsAgain) {
+  SetComputerPlaysGreen(false);
+  for (const game::Animations animations :
+       {game::Animations::AsDesigned, game::Animations::Fast, game::Animations::None}) {
+    SCOPED_TRACE(static_cast<int>(animations));
+    Game().SetAnimations(animations);
+    Form1->StartNewGame(7, 7, false);
+    ASSERT_TRUE(RunUntil(Asleep, 3000));
+    Game().ClickCell({0, 0});
+    Game().ClickCell({1, 1});
+    ASSERT_TRUE(RunUntil([] { return Asleep() && Board().FPlayer() == rules::kGreen; }, 3000));
+    EXPECT_EQ(Board().BubbleAt(1, 1)->FState(), engine::asIdle);
+    EXPECT_EQ(Game().StatusBar1().PanelText(0), "3     ( 60% )");
+  }
+  // Two hundred of the pulse timer's beats would start a pulse on some bubble almost surely.
+  for (int beat = 0; beat < 200; ++beat) {
+    Game().Timer2Timer();
+    for (const auto& bubble : Board().FCells()) ASSERT_FALSE(bubble && bubble->FState() == engine::asPulsing);
+  }
+}
+
 TEST_F(GameLoopTest, ClosingTheWindowStopsTheLoopEvenAsleep) {
   ASSERT_TRUE(RunUntil(Asleep, 3000));
   exitAnswer = true;
