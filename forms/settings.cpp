@@ -18,6 +18,7 @@ QString Key(Setting which) {
   switch (which) {
     case Setting::LargePlayerTurn: return QStringLiteral("Configuration/LargePlayerTurn");
     case Setting::ShowLastMove: return QStringLiteral("Configuration/ShowLastMove");
+    case Setting::MovePreview: return QStringLiteral("Configuration/MovePreview");
   }
   return {};
 }

@@ -13,6 +13,7 @@ namespace forms {
 enum class Setting {
   LargePlayerTurn,  // Configuration > Large player turn
   ShowLastMove,     // Configuration > Show last move
+  MovePreview,      // Configuration > Move preview
 };
 
 // Off when never chosen.

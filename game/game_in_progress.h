@@ -142,6 +142,9 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void hintChanged();
   // A computer player failed; the game has given up waiting for it.
   void playerFailed(const QString& name, const QString& failure);
+  // A move was made on the board, by a person or a computer, naming the bubble that made it;
+  // `turned` of the opponent's bubbles will turn when the new one has grown.
+  void movePlayed(rules::Player mover, rules::Move move, int turned);
 
  private:
   // BoardHost: the board's calls, passed on as signals.
@@ -151,6 +154,8 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void ShowGameOver() override;
 
   bool ComputerToMove() const;
+  // Passes a press on a cell to the board, and tells of the move when it makes one.
+  void PressCell(rules::Cell cell);
   // Starts the computer's move: its choice, the selection shown, then the pause.
   void ComputerMove();
   // The computer's choice for the turn of `ticket` has come: the selection shows, the pause
