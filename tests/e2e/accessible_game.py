@@ -473,21 +473,33 @@ def open_window(what, keys, predicate):
 
 def new_game_5x5_against_computer():
     dialog = open_window("new-game dialog", ["F2"], lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON)
-    for spin in (find(dialog, lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON),):
-        if spin.description == "":
-            fail("the spin box '%s' has no description" % spin.name)
+    spin = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON)
+    if spin.description == "":
+        fail("the spin box '%s' has no description" % spin.name)
     computer = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_RADIO_BUTTON and "omput" in o.name)
     press(computer)
     dismiss(dialog, ["OK"])
 
 
-def english_game():
+def start():
+    """The language chosen, the main window's names and its first board checked."""
     choose_language()
     main = main_window()
     board = Board(find(main, lambda o: o.getRole() == pyatspi.ROLE_TABLE))
     check_board_start(board, main)
     check_names(main, "main window")
-    notice = Notice(main)
+    return main, board, Notice(main)
+
+
+def first_cursor_and_position(board, what):
+    """Brings the keyboard's cursor up and reads the starting position off the cells."""
+    focus_main_window()
+    key("Down")
+    return wait_for(what, 10, lambda: (lambda g: g if count(g, "B") == 2 and count(g, "G") == 2 else None)(board.grid()))
+
+
+def english_game():
+    main, board, notice = start()
 
     new_game_5x5_against_computer()
     wait_for("the 5 x 5 board", 15, lambda: board.size() == (5, 5))
@@ -495,10 +507,7 @@ def english_game():
     notice.wait("the new board to be said", lambda t: t.startswith(T["board"].format(5, 5)))
     board.check_names(5, 5)
     rows = 5
-    focus_main_window()
-    key("Down")  # brings the keyboard's cursor up
-    grid = wait_for("the new game's cells", 10,
-                    lambda: (lambda g: g if count(g, "B") == 2 and count(g, "G") == 2 else None)(board.grid()))
+    grid = first_cursor_and_position(board, "the new game's cells")
     result, moves_played = None, 0
     while result is None:
         grid, result = blue_move(board, notice, grid, rows, try_refusal=moves_played == 0)
@@ -548,17 +557,9 @@ def english_game():
 
 
 def czech_game():
-    choose_language()
-    main = main_window()
-    board = Board(find(main, lambda o: o.getRole() == pyatspi.ROLE_TABLE))
-    check_board_start(board, main)
-    check_names(main, "main window")
-    notice = Notice(main)
+    main, board, notice = start()
     rows = 7
-    focus_main_window()
-    key("Down")
-    grid = wait_for("the first position", 10,
-                    lambda: (lambda g: g if count(g, "B") == 2 and count(g, "G") == 2 else None)(board.grid()))
+    grid = first_cursor_and_position(board, "the first position")
     key("h")
     notice.wait("the hint to be said", lambda t: re.fullmatch(T["hint"], t))
     grid, _ = blue_move(board, notice, grid, rows, try_refusal=True)

@@ -14,22 +14,11 @@ fi
 . "$(dirname "$0")/e2e_lib.sh"
 language="$3"
 
-e2e_start_display "$2"
-# The accessibility bus; its registry daemon is started on it when first asked for.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
-bus_pid=$!
-trap 'kill "$bus_pid" 2>/dev/null; e2e_cleanup' EXIT
-wait_for 15 eval 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1' \
-  || { cat "$work/a11y-bus.log"; e2e_fail "the accessibility bus did not start"; }
-
-# Qt exports its tree whether or not a screen reader has asked for it.
+# Qt exports its tree whether or not a screen reader has asked for it; asking the session bus
+# for the accessibility bus starts it (at-spi-bus-launcher, then the registry daemon), and both
+# end with the session.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export QT_ACCESSIBILITY=1
-mkdir "$work/game"
-cp "$1" "$work/game/kalmex-bubbles"
-cp "$(dirname "$1")"/rules_en.txt "$(dirname "$1")"/rules_cz.txt "$work/game/"
-(cd "$work/game" && exec ./kalmex-bubbles >"$work/game.log" 2>&1) &
-game_pid=$!
+e2e_start "$1" "$2"
 
 # The system's Python, which has the AT-SPI bindings (python3-pyatspi).
 /usr/bin/python3 "$(dirname "$0")/accessible_game.py" "$game_pid" "$language" || e2e_fail "the accessible game failed"

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -209,6 +210,39 @@ TEST_F(AccessibilityTest, AMoveOfEitherPlayerIsSaidWithTheCountsAndThePlayerToMo
   EXPECT_EQ(Board()->text(QAccessible::Name), "Board 5 by 5. Blue to move. Blue 3, Green 3.");
   EXPECT_EQ(Description("b3"), "Green bubble");
   EXPECT_EQ(Description("a5"), "empty");
+}
+
+// The game tells of every move once, a person's and the computer's, with what it turned; the
+// computer's is said as a person's is.
+TEST_F(AccessibilityTest, TheComputersMoveIsPlayedAndSaidAsAPersonsIs) {
+  Form1->show();
+  ASSERT_NO_FATAL_FAILURE(Load(5, 5, "B...."
+                                     "..G.."
+                                     "....."
+                                     "....."
+                                     "....G"));
+  std::vector<std::tuple<rules::Player, rules::Move, int>> played;
+  QObject::connect(&Game(), &game::GameInProgress::movePlayed,
+                   [&](rules::Player mover, rules::Move move, int turned) { played.emplace_back(mover, move, turned); });
+  SetComputerPlaysGreen(true);
+  Press(0, 0);
+  Press(1, 1);  // b4, next to one Green bubble
+  ASSERT_EQ(played.size(), 1u);
+  const rules::BoardShape& shape = Game().State().Plane->Shape();
+  EXPECT_EQ(std::get<0>(played[0]), rules::kBlue);
+  EXPECT_EQ(rules::MoveText(std::get<1>(played[0]), shape), "b4");
+  EXPECT_EQ(std::get<2>(played[0]), 1);
+  // Green's one bubble left, in the far corner, moves: whichever move it plays, the sentence
+  // names it with what it turned.
+  Ticks(60);  // Blue's clone grows; the computer then chooses and pauses for a second
+  ASSERT_TRUE(QTest::qWaitFor([&] { return played.size() == 2; }, 5000));
+  Ticks(60);
+  ASSERT_EQ(Said().size(), 4) << Said().join(" | ").toStdString();
+  EXPECT_EQ(std::get<0>(played[1]), rules::kGreen);
+  const rules::Move green = std::get<1>(played[1]);
+  const QString expected = forms::BoardTexts::Move(rules::kGreen, green, shape, std::get<2>(played[1]));
+  EXPECT_TRUE(Said()[3].startsWith(expected)) << Said()[3].toStdString();
+  EXPECT_EQ(Said()[2], "Blue clones to b4 and turns 1 bubble. Blue 3, Green 1. Green to move.");
 }
 
 TEST_F(AccessibilityTest, CzechNamesAndTextsInCzechMode) {
