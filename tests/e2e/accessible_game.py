@@ -6,9 +6,9 @@
 Run by accessible_game.sh with the game already started on an accessibility bus:
     accessible_game.py <game pid> english|czech
 
-English: walks every window's tree (chooser, main window with its menus, new-game dialog,
-the last-move message, game over, high score, rules, About) and fails on any control without
-a name; finds the board as a table of 7 x 7 named cells, starts a 5 x 5 game against the
+English: walks every window's tree (chooser, main window with its menus, new-game dialog, the
+last-move message, game over, high score, rules, About, turn indicator) and fails on any control
+without a name; finds the board as a table of 7 x 7 named cells, starts a 5 x 5 game against the
 computer, and plays it to the end with the keyboard alone, Blue's moves chosen from the cells
 read off the tree, every move (the computer's too) read from the announced text and checked
 against the cells, the result read at the end. Czech: the same names and texts in Czech, on one
@@ -554,6 +554,16 @@ def english_game():
                      lambda: window_where(lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name == "This game is freeware"))
     check_names(about, "About box")
     dismiss(about, ["OK"])
+
+    # The turn indicator, which Configuration > Large player turn shows and hides.
+    large_turn = find(fresh(main), lambda o: o.name == "Large player turn" and o.getRole() in
+                      (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_MENU_ITEM))
+    press(large_turn)
+    indicator = wait_for("the turn indicator", 15,
+                         lambda: window_where(lambda o: o.getRole() != pyatspi.ROLE_FRAME and o.name == "Turn now"))
+    check_names(indicator, "turn indicator")
+    press(large_turn)
+    wait_for("the turn indicator to go", 15, lambda: not showing(fresh(indicator)))
 
 
 def czech_game():
