@@ -31,6 +31,8 @@ BoardNarrator::BoardNarrator(game::GameInProgress& game, BoardView& view, Spoken
   });
 }
 
+BoardNarrator::~BoardNarrator() { view_.SetReading(nullptr); }
+
 int BoardNarrator::Columns() const { return game_.State().Plane ? game_.State().Plane->FSizeX() : 0; }
 int BoardNarrator::Rows() const { return game_.State().Plane ? game_.State().Plane->FSizeY() : 0; }
 

@@ -25,6 +25,7 @@ class BoardNarrator : public QObject, public BoardReading {
   Q_OBJECT
  public:
   BoardNarrator(game::GameInProgress& game, BoardView& view, SpokenNotice& notice);
+  ~BoardNarrator() override;
 
   // A press on a cell, by the mouse or the keyboard, passed on to the game; a press that does
   // nothing is said, as is a selection made or cancelled.

@@ -57,7 +57,12 @@ TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers, Dialogs& dialogs)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The narrator reads the game, which goes before the board view and the narrator, children of
+// the window, are deleted: it goes first.
+TForm1::~TForm1() {
+  Image2->OnMouseOver = nullptr;
+  delete narrator_;
+}
 
 void TForm1::FormCreate() {
   platform::Randomize();
