@@ -63,6 +63,9 @@ void TAboutBox::RetranslateUi() {
   SetCaption(Comments, tr("This game is freeware"));
   SetCaption(Label4, tr("Kalmex Bubbles team"));
   OKButton->setText(tr("OK"));
+  ProgramIcon->setAccessibleName(tr("Kalmex Bubbles"));
+  Image1->setAccessibleName(tr("Kalmex Bubbles team"));
+  Panel1->setAccessibleName(tr("About"));
 }
 
 void TAboutBox::changeEvent(QEvent* event) {

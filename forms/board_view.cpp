@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include "forms/bitmap_image.h"
+#include "forms/board_accessible.h"
 
 namespace forms {
 
@@ -28,6 +29,10 @@ void FillRing(QPainter& painter, const QRect& r, const QColor& colour) {
 
 BoardView::BoardView(platform::Bitmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Focused, the board is where assistive technology finds the cursor's cell; the keys still
+  // reach the main window, which moves the cursor.
+  setFocusPolicy(Qt::StrongFocus);
+  InstallAccessibleFactory();
 }
 
 void BoardView::ShowChanges(bool now) {
@@ -66,6 +71,13 @@ void BoardView::ClearHint() {
   hint_.reset();
 }
 
+void BoardView::SetPreview(const std::vector<rules::Cell>& cells) {
+  if (cells == preview_) return;
+  for (const rules::Cell cell : preview_) update(HintSquare(cell));
+  preview_ = cells;
+  for (const rules::Cell cell : preview_) update(HintSquare(cell));
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage picture = WrapBitmap(picture_);
@@ -75,6 +87,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
       FillRing(painter, HintSquare(cell), QColor::fromRgb(kHintColour));
       FillRing(painter, HintSquare(cell).adjusted(1, 1, -1, -1), QColor::fromRgb(kHintColour));
     }
+  for (const rules::Cell cell : preview_) {
+    FillRing(painter, HintSquare(cell), QColor::fromRgb(kPreviewColour));
+    FillRing(painter, HintSquare(cell).adjusted(1, 1, -1, -1), QColor::fromRgb(kPreviewColour));
+  }
   if (!cursor_) return;
   const QRect ring = CursorRing(*cursor_);
   FillRing(painter, ring, Qt::white);
@@ -83,6 +99,17 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   if (OnMouseDown) OnMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const bool onPicture = at.x() >= 0 && at.y() >= 0 && at.x() < picture_.Width() && at.y() < picture_.Height();
+  if (OnMouseOver) OnMouseOver(onPicture ? std::optional(engine::PixelToCell(at.x(), at.y())) : std::nullopt);
+}
+
+void BoardView::leaveEvent(QEvent* event) {
+  if (OnMouseOver) OnMouseOver(std::nullopt);
+  QWidget::leaveEvent(event);
 }
 
 BackgroundView::BackgroundView(QImage picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {

@@ -8,12 +8,17 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "platform/bitmap.h"
 #include "rules/board_shape.h"
 
+class QAccessibleInterface;
+
 namespace forms {
+
+class BoardReading;
 
 class BoardView : public QWidget {
   Q_OBJECT
@@ -33,12 +38,24 @@ class BoardView : public QWidget {
   void ClearHint();
   std::optional<rules::Move> Hint() const { return hint_; }
   static constexpr QRgb kHintColour = 0xFFFFFF00;  // yellow: no other frame, hatch or bubble uses it
+  // Frames the bubbles a previewed move would turn, or none.
+  void SetPreview(const std::vector<rules::Cell>& cells);
+  const std::vector<rules::Cell>& Preview() const { return preview_; }
+  static constexpr QRgb kPreviewColour = 0xFFFF00FF;  // magenta: as unused as the hint's yellow
+
+  // What assistive technology reads of the board; none until set.
+  void SetReading(const BoardReading* reading) { reading_ = reading; }
+  const BoardReading* Reading() const { return reading_; }
 
   std::function<void(int x, int y)> OnMouseDown;
+  // The mouse moved over the picture (with mouse tracking on), or left it.
+  std::function<void(std::optional<rules::Cell> cell)> OnMouseOver;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   platform::Bitmap& picture_;
@@ -49,6 +66,8 @@ class BoardView : public QWidget {
 
   std::optional<rules::Move> hint_;
   const rules::BoardShape* hintShape_ = nullptr;  // with hint_
+  std::vector<rules::Cell> preview_;
+  const BoardReading* reading_ = nullptr;
 };
 
 // Image1: the background picture, drawn unscaled from the top-left corner and cut off at the

@@ -73,6 +73,9 @@ void TForm3::RetranslateUi() {
   SetCaption(AssistedNote, tr("A move was taken back or a hint was shown in this game, so its result does not enter the high-score table."));
   SetCaption(EngineNote, tr("The computer was an engine program in this game, so its result enters no high-score table."));
   Button1->setText(tr("&OK"));
+  Edit1->setAccessibleName(tr("Enter player name"));
+  Edit1->setAccessibleDescription(tr("The name the result enters the high-score table under"));
+  Image1->setAccessibleName(tr("The winner's bubble"));
 }
 
 void TForm3::changeEvent(QEvent* event) {

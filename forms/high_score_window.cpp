@@ -64,6 +64,7 @@ TForm2::TForm2(GameCommands& game)
 void TForm2::RetranslateUi() {
   ShowTitle();
   Button1->setText(tr("&OK"));
+  StringGrid1->setAccessibleName(tr("High score"));
 }
 
 // Normal's table (a game of two people's too) keeps the plain title; the others name their level.
@@ -77,7 +78,13 @@ void TForm2::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
-void TForm2::SetCell(int col, int row, const QString& text) { StringGrid1->item(row, col)->setText(text); }
+void TForm2::SetCell(int col, int row, const QString& text) {
+  QTableWidgetItem* item = StringGrid1->item(row, col);
+  item->setText(text);
+  // An empty place still has a name for assistive technology, and every place says its column.
+  item->setData(Qt::AccessibleTextRole, text.isEmpty() ? tr("empty") : text);
+  if (row > 0) item->setData(Qt::AccessibleDescriptionRole, tr("%1, place %2").arg(Cell(col, 0)).arg(row));
+}
 
 QString TForm2::Cell(int col, int row) const { return StringGrid1->item(row, col)->text(); }
 

@@ -31,6 +31,9 @@ TForm6::TForm6(std::function<void()> showGame, std::function<void()> exitGame)
   RadioButton2 = AddRadioButton(this, tr("Cesky"), {5, 35, 113, 17});
   Button1 = AddButton(this, tr("OK"), {10, 60, 75, 25});
   Button2 = AddButton(this, tr("Exit"), {95, 60, 75, 25});
+  // Both languages at once: nothing is translated before the choice.
+  RadioButton1->setAccessibleDescription(QStringLiteral("The game in English / hra v anglictine"));
+  RadioButton2->setAccessibleDescription(QStringLiteral("The game in Czech / hra v cestine"));
   connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
   CentreOnScreen(this);

@@ -16,6 +16,7 @@
 #include "engine/play_plane.h"
 #include "forms/application.h"
 #include "forms/artwork.h"
+#include "forms/board_narrator.h"
 #include "forms/board_view.h"
 #include "forms/computer_strength.h"
 #include "forms/control_placement.h"
@@ -25,6 +26,7 @@
 #include "forms/language_chooser.h"
 #include "forms/program_folder.h"
 #include "forms/settings.h"
+#include "forms/spoken_notice.h"
 #include "forms/standard_keys.h"
 #include "forms/status_bar_widget.h"
 #include "game/engine_program_player.h"
@@ -56,7 +58,12 @@ TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers, Dialogs& dialogs)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The narrator reads the game, which goes before the board view and the narrator, children of
+// the window, are deleted: it goes first.
+TForm1::~TForm1() {
+  Image2->OnMouseOver = nullptr;
+  delete narrator_;
+}
 
 void TForm1::FormCreate() {
   platform::Randomize();
@@ -112,12 +119,18 @@ void TForm1::BuildMenu() {
   Hint1 = AddCommand(Move1, "Hint1");
   Hint1->setShortcut(QKeySequence(Qt::Key_H));
   connect(Hint1, &QAction::triggered, &game_, &game::GameInProgress::Hint);
+  Move1->addSeparator();
+  Repeatlastmove1 = AddCommand(Move1, "Repeatlastmove1");
+  Repeatlastmove1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(Repeatlastmove1, &QAction::triggered, this, &TForm1::Repeatlastmove1Click);
 
   Configuration1 = menuBar()->addMenu(QString());
   Largeplayerturn1 = AddCommand(Configuration1, "Largeplayerturn1");
   Largeplayerturn1->setCheckable(true);
   Showlastmove1 = AddCommand(Configuration1, "Showlastmove1");
   Showlastmove1->setCheckable(true);
+  Movepreview1 = AddCommand(Configuration1, "Movepreview1");
+  Movepreview1->setCheckable(true);
   ReadSettings();
   connect(Largeplayerturn1, &QAction::toggled, this, [this](bool on) {
     peers_.SetIndicatorVisible(on);
@@ -128,6 +141,11 @@ void TForm1::BuildMenu() {
     WriteSetting(Setting::ShowLastMove, on);
   });
   displayOptions_ = new DisplayOptions(*Configuration1, game_, this);
+  connect(Movepreview1, &QAction::toggled, this, [this](bool on) {
+    narrator_->SetPreview(on);
+    Image2->setMouseTracking(on);
+    WriteSetting(Setting::MovePreview, on);
+  });
   BuildStrengthMenu();
 
   Help1 = menuBar()->addMenu(QString());
@@ -137,7 +155,7 @@ void TForm1::BuildMenu() {
   About1 = AddCommand(Help1, "About1");
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   // Shortcuts work while the window is enabled, whether or not the menu is open.
-  for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1})
+  for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1, Repeatlastmove1})
     action->setShortcutContext(Qt::WindowShortcut);
   AddStandardKeys(*this, {Newgame1, Loadgame1, Savegame1, Exit1, Gamerules1});
 }
@@ -147,6 +165,7 @@ void TForm1::BuildMenu() {
 void TForm1::ReadSettings() {
   Largeplayerturn1->setChecked(ReadSetting(Setting::LargePlayerTurn));
   Showlastmove1->setChecked(ReadSetting(Setting::ShowLastMove));
+  Movepreview1->setChecked(ReadSetting(Setting::MovePreview));
   game_.SetShowLastMove(Showlastmove1->isChecked());
 }
 
@@ -162,10 +181,12 @@ void TForm1::RetranslateUi() {
   Undomove1->setText(tr("Undo move"));
   Redomove1->setText(tr("Redo move"));
   Hint1->setText(tr("Hint"));
+  Repeatlastmove1->setText(tr("Repeat last move"));
   Configuration1->setTitle(tr("Configuration"));
   Largeplayerturn1->setText(tr("Large player turn"));
   Showlastmove1->setText(tr("Show last move"));
   displayOptions_->RetranslateUi();
+  Movepreview1->setText(tr("Move preview"));
   Computerstrength1->setTitle(tr("Computer strength"));
   for (int i = 0; i < 4; ++i) StrengthItems[i]->setText(LevelCaption(computer::Level(i)));
   Help1->setTitle(tr("Help"));
@@ -196,6 +217,11 @@ void TForm1::BuildClient() {
   Image2 = new BoardView(game_.Picture(), Panel1);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->OnMouseDown = [this](int x, int y) { Image2MouseDown(x, y); };
+  notice_ = new SpokenNotice(client);
+  narrator_ = new BoardNarrator(game_, *Image2, *notice_);
+  narrator_->SetPreview(Movepreview1->isChecked());
+  Image2->setMouseTracking(Movepreview1->isChecked());
+  Image2->OnMouseOver = [this](std::optional<rules::Cell> cell) { narrator_->MouseAt(cell); };
   StatusBar2 = new StatusBarWidget(game_.StatusBar2(), client);
   StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
   StatusBar2->setGeometry(0, kBoardAreaHeight, kClientWidth, StatusBarWidget::kHeight);
@@ -211,7 +237,7 @@ void TForm1::Image2MouseDown(int X, int Y) {
   const bool onPicture = X >= 0 && Y >= 0 && X < picture.Width() && Y < picture.Height();
   cursor_.Pressed(onPicture ? std::optional(engine::PixelToCell(X, Y)) : std::nullopt);
   ShowCursor();
-  if (onPicture) game_.ClickCell(engine::PixelToCell(X, Y));
+  if (onPicture) narrator_->Press(engine::PixelToCell(X, Y));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -232,7 +258,7 @@ bool TForm1::BoardKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // A press before any arrow key only brings the cursor up, where it would act.
-      if (const auto cell = cursor_.Shown()) game_.ClickCell(*cell);
+      if (const auto cell = cursor_.Shown()) narrator_->Press(*cell);
       cursor_.Show();
       break;
     default: return false;
@@ -241,7 +267,10 @@ bool TForm1::BoardKey(int key) {
   return true;
 }
 
-void TForm1::ShowCursor() { Image2->SetCursor(cursor_.Shown()); }
+void TForm1::ShowCursor() {
+  Image2->SetCursor(cursor_.Shown());
+  narrator_->CursorAt(cursor_.Shown());
+}
 
 void TForm1::UpdateMoveMenu() {
   Undomove1->setEnabled(game_.CanUndo());
@@ -276,6 +305,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  narrator_->Refresh();
   if (placed_) return;
   placed_ = true;  // centred on the screen when first shown
   adjustSize();
@@ -304,6 +334,11 @@ void TForm1::Gamerules1Click() {
 void TForm1::About1Click() {
   peers_.ShowSecondary(MainWindowPeers::Secondary::About);
   SetMainEnabled(false);
+}
+
+// The last move's text, as a screen reader heard it, for whoever missed it.
+void TForm1::Repeatlastmove1Click() {
+  dialogs_.Tell(this, Dialogs::Sign::None, tr("Last move"), narrator_->LastMoveText());
 }
 
 void TForm1::Savegame1Click() {

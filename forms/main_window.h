@@ -26,6 +26,8 @@ namespace forms {
 class BoardView;
 class DisplayOptions;
 class BackgroundView;
+class BoardNarrator;
+class SpokenNotice;
 class Dialogs;
 class StatusBarWidget;
 class TForm6;
@@ -97,6 +99,7 @@ class TForm1 : public QMainWindow, public GameCommands {
   void Highscore1Click();
   void Gamerules1Click();
   void About1Click();
+  void Repeatlastmove1Click();
   // Loads a saved game; a file that is not one is refused with a message.
   void LoadGameFile(const std::string& path);
 
@@ -136,10 +139,12 @@ class TForm1 : public QMainWindow, public GameCommands {
   QAction* Undomove1 = nullptr;
   QAction* Redomove1 = nullptr;
   QAction* Hint1 = nullptr;
+  QAction* Repeatlastmove1 = nullptr;
   QMenu* Configuration1 = nullptr;
   QAction* Largeplayerturn1 = nullptr;
   QAction* Showlastmove1 = nullptr;
   DisplayOptions* displayOptions_ = nullptr;  // Shapes as well as colours, Animations
+  QAction* Movepreview1 = nullptr;
   QMenu* Computerstrength1 = nullptr;
   QActionGroup* strengthGroup_ = nullptr;
   QAction* StrengthItems[4] = {};  // Easy, Normal, Hard, Expert: exclusive, the one played checked
@@ -152,6 +157,8 @@ class TForm1 : public QMainWindow, public GameCommands {
   BoardView* Image2 = nullptr;
   StatusBarWidget* StatusBar1 = nullptr;  // the numbers, lowest line
   StatusBarWidget* StatusBar2 = nullptr;  // the captions, coloured for the player to move
+  SpokenNotice* notice_ = nullptr;        // what happened, for screen readers
+  BoardNarrator* narrator_ = nullptr;
 };
 
 }  // namespace forms

@@ -70,6 +70,16 @@ void TOKBottomDlg::RetranslateUi() {
   RadioButton2->setText(tr("Computer"));
   OKBtn->setText(tr("OK"));
   CancelBtn->setText(tr("Cancel"));
+  // For assistive technology: the labels beside the spin boxes are not tied to them.
+  SpinEdit1->setAccessibleName(tr("X Size"));
+  SpinEdit1->setAccessibleDescription(tr("Columns of the new board, %1 to %2").arg(kMinColumns).arg(kMaxColumns));
+  SpinEdit2->setAccessibleName(tr("Y Size"));
+  SpinEdit2->setAccessibleDescription(tr("Rows of the new board, %1 to %2").arg(kMinRows).arg(kMaxRows));
+  RadioButton1->setAccessibleDescription(tr("Green is played by a person"));
+  RadioButton2->setAccessibleDescription(tr("Green is played by the computer"));
+  Image1->setAccessibleName(tr("Human"));
+  Image2->setAccessibleName(tr("Computer"));
+  Bevel1->setAccessibleName(tr("Create new game"));
 }
 
 void TOKBottomDlg::changeEvent(QEvent* event) {

@@ -60,6 +60,7 @@ TForm5::TForm5(GameCommands& game, const TForm6& chooser)
 void TForm5::RetranslateUi() {
   setWindowTitle(tr("Game rules"));
   Button1->setText(tr("&OK"));
+  Memo1->setAccessibleName(tr("Game rules"));
 }
 
 void TForm5::changeEvent(QEvent* event) {

@@ -19,6 +19,7 @@ QString Key(Setting which) {
     case Setting::LargePlayerTurn: return QStringLiteral("Configuration/LargePlayerTurn");
     case Setting::ShowLastMove: return QStringLiteral("Configuration/ShowLastMove");
     case Setting::ShapesAsWellAsColours: return QStringLiteral("Configuration/ShapesAsWellAsColours");
+    case Setting::MovePreview: return QStringLiteral("Configuration/MovePreview");
   }
   return {};
 }

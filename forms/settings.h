@@ -14,6 +14,7 @@ enum class Setting {
   LargePlayerTurn,  // Configuration > Large player turn
   ShowLastMove,     // Configuration > Show last move
   ShapesAsWellAsColours,  // Configuration > Shapes as well as colours
+  MovePreview,      // Configuration > Move preview
 };
 
 // Off when never chosen.

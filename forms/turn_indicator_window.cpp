@@ -36,7 +36,11 @@ TForm4::TForm4(GameCommands& game)
   RetranslateUi();
 }
 
-void TForm4::RetranslateUi() { setWindowTitle(tr("Turn now")); }
+void TForm4::RetranslateUi() {
+  setWindowTitle(tr("Turn now"));
+  Image1->setAccessibleName(tr("Turn now"));
+  Image1->setAccessibleDescription(tr("The colour of the player to move"));
+}
 
 void TForm4::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) RetranslateUi();

@@ -140,8 +140,20 @@ bool GameInProgress::ComputerToMove() const {
 void GameInProgress::ClickCell(rules::Cell cell) {
   EndHint();
   if (!game_.Plane || !game_.AllIdle || computer_.Busy()) return;
-  game_.Plane->Click(cell.X, cell.Y);
+  PressCell(cell);
   emit commandsChanged();
+}
+
+void GameInProgress::PressCell(rules::Cell cell) {
+  engine::TPlayPlane& board = *game_.Plane;
+  // Only at rest, where the board's bubbles are the position; a move is the one press that
+  // finishes a turn.
+  const rules::Position before = engine::PositionOf(board);
+  const bool turnWasFinished = game_.TurnFinished;
+  board.Click(cell.X, cell.Y);
+  if (turnWasFinished || !game_.TurnFinished || !board.LastMove()) return;
+  const rules::Move move = *board.LastMove();
+  emit movePlayed(before.ToMove(), move, before.Gain(move.to));
 }
 
 void GameInProgress::ComputerMove() {
@@ -177,7 +189,7 @@ void GameInProgress::Timer3Timer() {
   engine::TPlayPlane& board = *game_.Plane;
   const rules::Cell from = board.Shape().From(*choice), to = board.Shape().To(*choice);
   if (!board.FSelected() || !ComputerToMove() || board.FSelX() != from.X || board.FSelY() != from.Y) return;
-  board.Click(to.X, to.Y);
+  PressCell(to);
   RepaintBoard();
   emit commandsChanged();
 }

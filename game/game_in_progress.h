@@ -152,6 +152,9 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void hintChanged();
   // A computer player failed; the game has given up waiting for it.
   void playerFailed(const QString& name, const QString& failure);
+  // A move was made on the board, by a person or a computer, naming the bubble that made it;
+  // `turned` of the opponent's bubbles will turn when the new one has grown.
+  void movePlayed(rules::Player mover, rules::Move move, int turned);
 
  private:
   // BoardHost: the board's calls, passed on as signals.
@@ -163,6 +166,8 @@ class GameInProgress : public QObject, private engine::BoardHost {
   bool ComputerToMove() const;
   // One step of the board; the position of a turn that ends in it is kept for taking back.
   void StepBoard();
+  // Passes a press on a cell to the board, and tells of the move when it makes one.
+  void PressCell(rules::Cell cell);
   // Starts the computer's move: its choice, the selection shown, then the pause.
   void ComputerMove();
   // The computer's choice for the turn of `ticket` has come: the selection shows, the pause

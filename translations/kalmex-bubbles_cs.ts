@@ -2,10 +2,124 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>forms::BoardTexts</name>
     <message>
-        <source>KalmexBubbles Save File (*.kbsf)</source>
-        <translation type="unfinished"></translation>
+        <source>Blue</source>
+        <translation>Modry</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zeleny</translation>
+    </message>
+    <message>
+        <source>Blue bubble</source>
+        <translation>modra bublina</translation>
+    </message>
+    <message>
+        <source>Green bubble</source>
+        <translation>zelena bublina</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prazdne</translation>
+    </message>
+    <message>
+        <source>, clone target</source>
+        <translation>, cil klonu</translation>
+    </message>
+    <message>
+        <source>, jump target</source>
+        <translation>, cil skoku</translation>
+    </message>
+    <message>
+        <source>, turns %1</source>
+        <translation>, otoci %1</translation>
+    </message>
+    <message>
+        <source>%1: jump, turns %2</source>
+        <translation>%1: skok, otoci %2</translation>
+    </message>
+    <message>
+        <source>%1: clone, turns %2</source>
+        <translation>%1: klon, otoci %2</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Konec hry.</translation>
+    </message>
+    <message>
+        <source>Board %1 by %2.</source>
+        <translation>Hraci plocha %1 x %2.</translation>
+    </message>
+    <message>
+        <source>The arrow keys move over the cells; Space or Return selects a bubble and then moves it.</source>
+        <translation>Sipky presouvaji kurzor po polich; mezernik nebo Enter vybere bublinu a pak s ni tahne.</translation>
+    </message>
+    <message>
+        <source>%1 jumps from %2 to %3</source>
+        <translation>%1 skace z %2 na %3</translation>
+    </message>
+    <message>
+        <source>%1 clones to %2</source>
+        <translation>%1 klonuje na %2</translation>
+    </message>
+    <message>
+        <source> and turns 1 bubble</source>
+        <translation> a otaci 1 bublinu</translation>
+    </message>
+    <message>
+        <source> and turns %1 bubbles</source>
+        <comment>two to four</comment>
+        <translation> a otaci %1 bubliny</translation>
+    </message>
+    <message>
+        <source> and turns %1 bubbles</source>
+        <comment>five or more</comment>
+        <translation> a otaci %1 bublin</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <translation>%1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1 to move.</source>
+        <translation>Na tahu je %1.</translation>
+    </message>
+    <message>
+        <source>Game over: a draw, %1 to %2.</source>
+        <translation>Konec hry: remiza, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Game over: %1 wins, %2 to %3.</source>
+        <translation>Konec hry: vyhral %1, %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Hint: jump from %1 to %2.</source>
+        <translation>Napoveda: skok z %1 na %2.</translation>
+    </message>
+    <message>
+        <source>Hint: clone from %1 to %2.</source>
+        <translation>Napoveda: klon z %1 na %2.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 vybrana.</translation>
+    </message>
+    <message>
+        <source>Selection cancelled.</source>
+        <translation>Vyber zrusen.</translation>
+    </message>
+    <message>
+        <source>That cell is out of reach.</source>
+        <translation>Na tohle pole nedosahnete.</translation>
+    </message>
+    <message>
+        <source>Choose one of your bubbles that can move.</source>
+        <translation>Vyberte svou bublinu, ktera muze tahnout.</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>Zatim se netahlo.</translation>
     </message>
 </context>
 <context>
@@ -218,6 +332,22 @@
         <source>What the engine program did: %1.</source>
         <translation>Co program engine udelal: %1.</translation>
     </message>
+    <message>
+        <source>KalmexBubbles Save File (*.kbsf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat last move</source>
+        <translation>Zopakovat posledni tah</translation>
+    </message>
+    <message>
+        <source>Move preview</source>
+        <translation>Nahled tahu</translation>
+    </message>
+    <message>
+        <source>Last move</source>
+        <translation>Posledni tah</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
@@ -244,6 +374,14 @@
     <message>
         <source>High score (%1)</source>
         <translation>Nejlepsi vysledky (%1)</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prazdne</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, misto %2</translation>
     </message>
 </context>
 <context>
@@ -308,12 +446,24 @@
         <source>The computer was an engine program in this game, so its result enters no high-score table.</source>
         <translation>Za pocitac v teto hre hral engine, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
     </message>
+    <message>
+        <source>The name the result enters the high-score table under</source>
+        <translation>Jmeno, pod kterym se vysledek zapise do tabulky nejlepsich</translation>
+    </message>
+    <message>
+        <source>The winner&apos;s bubble</source>
+        <translation>Bublina viteze</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm4</name>
     <message>
         <source>Turn now</source>
         <translation>Na tahu je</translation>
+    </message>
+    <message>
+        <source>The colour of the player to move</source>
+        <translation>Barva hrace na tahu</translation>
     </message>
 </context>
 <context>
@@ -387,6 +537,22 @@
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns of the new board, %1 to %2</source>
+        <translation>Sloupce nove hraci plochy, %1 az %2</translation>
+    </message>
+    <message>
+        <source>Rows of the new board, %1 to %2</source>
+        <translation>Radky nove hraci plochy, %1 az %2</translation>
+    </message>
+    <message>
+        <source>Green is played by a person</source>
+        <translation>Za zeleneho hraje clovek</translation>
+    </message>
+    <message>
+        <source>Green is played by the computer</source>
+        <translation>Za zeleneho hraje pocitac</translation>
     </message>
 </context>
 <context>
