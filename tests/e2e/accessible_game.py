@@ -8,11 +8,11 @@ Run by accessible_game.sh with the game already started on an accessibility bus:
 
 English: walks every window's tree (chooser, main window with its menus, new-game dialog, the
 last-move message, game over, high score, rules, About, turn indicator) and fails on any control
-without a name; finds the board as a table of 7 x 7 named cells, starts a 5 x 5 game against the
-computer, and plays it to the end with the keyboard alone, Blue's moves chosen from the cells
-read off the tree, every move (the computer's too) read from the announced text and checked
-against the cells, the result read at the end. Czech: the same names and texts in Czech, on one
-move, a hint and a refusal.
+without a name; finds the board as a table of 7 x 7 named cells, follows it to a 5 x 5 board
+and back, starts a 7 x 7 game against the computer, and plays it to the end with the keyboard
+alone, Blue's moves chosen from the cells read off the tree, every move (the computer's too)
+read from the announced text and checked against the cells, the result read at the end.
+Czech: the same names and texts in Czech, on one move, a hint and a refusal.
 """
 
 import re
@@ -471,11 +471,30 @@ def open_window(what, keys, predicate):
     return window
 
 
-def new_game_5x5_against_computer():
+def spin_buttons(root):
+    found = []
+
+    def walk(obj):
+        if obj.getRole() == pyatspi.ROLE_SPIN_BUTTON:
+            found.append(obj)
+        for child in children(obj):
+            walk(child)
+    walk(root)
+    return found
+
+
+def new_game_against_computer(columns, rows):
+    """The new-game dialog filled in through the tree: the size set by the spin boxes' values."""
     dialog = open_window("new-game dialog", ["F2"], lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON)
-    spin = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON)
-    if spin.description == "":
-        fail("the spin box '%s' has no description" % spin.name)
+    spins = spin_buttons(dialog)
+    if len(spins) != 2:
+        fail("the new-game dialog shows %d spin boxes, not 2" % len(spins))
+    for spin in spins:
+        if spin.description == "":
+            fail("the spin box '%s' has no description" % spin.name)
+        wanted = columns if spin.description.startswith("Columns") else rows
+        spin.queryValue().currentValue = wanted
+        wait_for("%s at %d" % (spin.name, wanted), 5, lambda: int(fresh(spin).queryValue().currentValue) == wanted)
     computer = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_RADIO_BUTTON and "omput" in o.name)
     press(computer)
     dismiss(dialog, ["OK"])
@@ -501,12 +520,18 @@ def first_cursor_and_position(board, what):
 def english_game():
     main, board, notice = start()
 
-    new_game_5x5_against_computer()
+    # First a 5 x 5 board, so that the table is seen to follow a new size; then the whole game
+    # on the 7 x 7 board it starts with.
+    new_game_against_computer(5, 5)
     wait_for("the 5 x 5 board", 15, lambda: board.size() == (5, 5))
-    # Said when its bubbles have grown, and it takes presses.
-    notice.wait("the new board to be said", lambda t: t.startswith(T["board"].format(5, 5)))
+    notice.wait("the new 5 x 5 board to be said", lambda t: t.startswith(T["board"].format(5, 5)))
     board.check_names(5, 5)
-    rows = 5
+    new_game_against_computer(7, 7)
+    wait_for("the 7 x 7 board", 15, lambda: board.size() == (7, 7))
+    # Said when its bubbles have grown, and it takes presses.
+    notice.wait("the new board to be said", lambda t: t.startswith(T["board"].format(7, 7)))
+    board.check_names(7, 7)
+    rows = 7
     grid = first_cursor_and_position(board, "the new game's cells")
     result, moves_played = None, 0
     while result is None:
