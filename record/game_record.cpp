@@ -16,7 +16,7 @@ rules::Position GameRecord::PositionAt(std::size_t ply) const {
 
 std::optional<rules::Outcome> GameRecord::Result() const {
   const rules::Position last = PositionAt(moves.size());
-  if (!last.IsOver()) return std::nullopt;
+  if (!last.IsOver()) return declared;
   return last.Result();
 }
 

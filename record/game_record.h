@@ -31,11 +31,15 @@ struct GameRecord {
   std::array<std::string, 2> players;  // who played Blue ([kBlue]) and Green ([kGreen]) at the start
   std::string program;                 // the program and version that played it
   std::string date;                    // when it started, "YYYY-MM-DD HH:MM" or empty
+  // The result of a game that ended before the rules end it (the arena's move limit, a
+  // forfeit); a game the rules end has theirs.
+  std::optional<rules::Outcome> declared;
 
   // The position before move `ply`; ply == moves.size() gives the position after the last
   // move. The moves are taken as legal; a ply past the end throws std::out_of_range.
   rules::Position PositionAt(std::size_t ply) const;
-  // The result once the game is over after the last move; nothing while it goes on.
+  // The result once the game is over after the last move, or the declared one; nothing
+  // while it goes on.
   std::optional<rules::Outcome> Result() const;
 };
 
