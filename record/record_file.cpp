@@ -147,7 +147,7 @@ class Reader {
     for (std::string_view h : kHeaders) known = known || h == key;
     if (!known) return Refusal{line, Fault::UnknownHeader, key};
     if (headers_.count(key)) return Refusal{line, Fault::RepeatedHeader, key};
-    headers_[key] = {line, std::string(Trim(text.substr(colon + 1)))};
+    headers_[key] = {line, std::string(Trim(OneLine(text.substr(colon + 1))))};
     return std::nullopt;
   }
 
@@ -251,7 +251,7 @@ class Reader {
     const auto number = Number(text.substr(0, a - 1));
     const std::string_view moveText = text.substr(a + 1, b - a - 1);
     const auto colour = ColourNamed(text.substr(b + 1, c - b - 1));
-    move.player = std::string(Trim(text.substr(c + 1)));
+    move.player = std::string(Trim(OneLine(text.substr(c + 1))));
     if (!number || !colour || move.player.empty()) return Refusal{line, Fault::BadMoveLine, Shown(text)};
     if (std::size_t(*number) != game_.moves.size() + 1) return Refusal{line, Fault::WrongNumber, Shown(text.substr(0, a))};
     const auto named = rules::MoveNamed(moveText, position_.Shape());
@@ -315,7 +315,8 @@ std::string WriteRecord(const GameRecord& game) {
   const rules::BoardShape& shape = game.start.Shape();
   std::string text = std::string(kRecordFirstLine) + "\n";
   const auto header = [&text](std::string_view key, std::string_view value) {
-    if (!value.empty()) text += std::string(key) + ": " + OneLine(value) + "\n";
+    const std::string line = OneLine(value);
+    if (!Trim(line).empty()) text += std::string(key) + ": " + std::string(Trim(line)) + "\n";
   };
   header("Program", game.program);
   header("Date", game.date);
