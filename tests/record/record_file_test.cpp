@@ -170,6 +170,20 @@ TEST(RecordFile, RefusesBrokenRecordsNamingTheLineAndTheFault) {
   }
 }
 
+TEST(RecordFile, TheDocumentedExampleReadsAndIsWrittenAgainAsItWas) {
+  const std::string example =
+      "Kalmex Bubbles record 1\nProgram: Kalmex Bubbles 1.01\nDate: 2026-12-13 09:41\nBoard: 5x5\nBlue: Person\n"
+      "Green: Expert\nResult: Unfinished 3-4\nMoves:\n1. b4 Blue Person\n2. d4 Green Expert\n"
+      "3. a5c3 Blue Person (hint shown)\n4. e4 Green Expert\nEnd.\n";
+  const auto read = record::ParseRecord(example);
+  ASSERT_TRUE(std::holds_alternative<GameRecord>(read)) << record::Describe(std::get<record::Refusal>(read));
+  EXPECT_EQ(record::WriteRecord(std::get<GameRecord>(read)), example);
+  std::string wrong = example;
+  wrong.replace(wrong.find("4. e4"), 5, "4. d3");
+  EXPECT_EQ(record::Describe(std::get<record::Refusal>(record::ParseRecord(wrong))),
+            "line 12: the move d3 is against the rules here");
+}
+
 TEST(RecordFile, DescribesARefusalWithItsLine) {
   EXPECT_EQ(record::Describe({10, Fault::IllegalMove, "c3"}), "line 10: the move c3 is against the rules here");
   EXPECT_EQ(record::Describe({11, Fault::Truncated, ""}), "line 11: the record ends before its last line \"End.\"");
