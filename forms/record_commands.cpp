@@ -3,6 +3,9 @@
 
 #include "forms/record_commands.h"
 
+#include <iterator>
+#include <utility>
+
 
 #include "forms/dialogs.h"
 #include "forms/program_folder.h"

@@ -248,11 +248,13 @@ bool GameInProgress::Load(const std::string& path) {
 
 void GameInProgress::LoadRecord(const record::GameRecord& game, bool helped) {
   BeginGame();
-  // The game counts for the weakest level that played in it.
+  // The game counts for the weakest level that played in it, and for none when an engine
+  // program did.
   for (const record::RecordedMove& m : game.moves) {
     std::string name = m.player;
     for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (const auto level = computer::LevelNamed(name)) tableLevel_ = std::min(tableLevel_, *level);
+    else if (m.player != RecordName(person_)) againstEngineProgram_ = true;
   }
   record_.Continue(game);
   engine::ApplySavedGame(game_, SavedGameOf(game.PositionAt(game.moves.size()), record_.RoundAt(game.moves.size())));

@@ -5,6 +5,8 @@
 // The record of the game in progress: begun with each game, a move appended as it is made,
 // and the place in it moved back and forth as moves are taken back and made again. A move
 // made after moves were taken back replaces those after it.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 

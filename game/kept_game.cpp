@@ -15,10 +15,12 @@ KeptGame::KeptGame(std::string path) : path_(std::move(path)), offered_(platform
 record::RecordOrRefusal KeptGame::ReadOffered() const { return ReadRecordFile(path_); }
 
 void KeptGame::Keep(const GameInProgress& game) {
-  offered_ = false;
   const record::GameRecord kept = game.RecordUpToBoard();
   const rules::BoardShape& shape = kept.start.Shape();
   const bool untouched = kept.moves.empty() && kept.start == rules::Position::Start(shape.Columns(), shape.Rows());
+  // The game of an earlier run stays offered until this run's game has a move of its own.
+  if (untouched && offered_) return;
+  offered_ = false;
   if (untouched || kept.Result()) {
     Forget();
     return;

@@ -23,7 +23,8 @@ class KeptGame {
   // The record of the game offered; a file that cannot be read throws platform::EInOutError.
   record::RecordOrRefusal ReadOffered() const;
   // Keeps the game as it stands now: a game under way is written, and one that has ended or
-  // has nothing to continue (a new game without a move) is removed. Throws
+  // has nothing to continue (a new game without a move) is removed, though a new game does
+  // not remove the game offered. Throws
   // platform::EInOutError when the file cannot be written; the offer is gone either way.
   void Keep(const GameInProgress& game);
   // Nothing is kept any more.

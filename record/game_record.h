@@ -44,6 +44,8 @@ struct GameRecord {
   // The result once the game is over after the last move, or the declared one; nothing
   // while it goes on.
   std::optional<rules::Outcome> Result() const;
+
+  bool operator==(const GameRecord&) const = default;
 };
 
 }  // namespace record

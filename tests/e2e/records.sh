@@ -24,33 +24,18 @@ echo "saving $saved_cells"
 
 # File > Save record (the fourth item): the name gets ".kbrec".
 open_menu_item 0 3
-dialog=$(wait_window '^Save As$')
-focus "$dialog"
-xdotool type --delay 20 "my game"
-xdotool key Return
-wait_hidden '^Save As$'
+answer_file_dialog '^Save As$' "my game"
 wait_for 5 test -s "$work/game/my game.kbrec" || e2e_fail "no 'my game.kbrec' beside the program"
 [ "$(head -n 1 "$work/game/my game.kbrec")" = "Kalmex Bubbles record 1" ] || e2e_fail "the record's first line is wrong"
 grep -qx '1\. [a-g][1-7][a-g1-7]* Blue Person' "$work/game/my game.kbrec" || e2e_fail "the record lacks Blue's first move"
 grep -qx '4\. [a-g][1-7][a-g1-7]* Green Normal' "$work/game/my game.kbrec" || e2e_fail "the record lacks Green's second move"
 
 # Another game on another board.
-focus "$main"
-xdotool key F2
-dialog=$(wait_window '^Create new game$')
-focus "$dialog"
-xdotool key Return
-wait_hidden '^Create new game$'
-columns=5 rows=5
-wait_for 10 eval 'read_board "$main" 5 5; [ "$FOUND" = 1 ]' || e2e_fail "no 5 x 5 board after F2"
+new_5x5_game
 
 # File > Open record (the fifth item), the record picked by its full name.
 open_menu_item 0 4
-dialog=$(wait_window '^Open$')
-focus "$dialog"
-xdotool type --delay 20 "my game.kbrec"
-xdotool key Return
-wait_hidden '^Open$'
+answer_file_dialog '^Open$' "my game.kbrec"
 columns=7 rows=7
 wait_blue_turn || e2e_fail "the opened record is over"
 [ "$CELLS" = "$saved_cells" ] || e2e_fail "the opened record shows $CELLS, not $saved_cells"

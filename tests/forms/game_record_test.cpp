@@ -221,6 +221,14 @@ TEST_F(GameRecordTest, TheGameIsKeptAfterEveryMoveAndContinuedAfterTheProgramEnd
   RunToRest();
   EXPECT_EQ(Board(), rules::Position::Start(7, 7)) << "a new game comes up as always";
   EXPECT_TRUE(CanContinue());
+  // Ending the program before the new game has a move keeps the earlier game.
+  exitAnswer = true;
+  Form1->close();
+  EXPECT_EQ(game::ReadRecordFile(forms::KeptGameFile()), kept);
+  EndProgram();
+  StartProgram();
+  RunToRest();
+  EXPECT_TRUE(CanContinue());
   Action("Continuelastgame1")->trigger();
   EXPECT_EQ(Board(), played.PositionAt(4));
   EXPECT_EQ(Game().Record().moves, played.moves);
