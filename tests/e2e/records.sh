@@ -61,5 +61,5 @@ new_cells="$CELLS"
 # File > Continue last game (the sixth item).
 open_menu_item 0 5
 wait_for 15 eval 'blue_to_move && [ "$CELLS" = "$killed_cells" ]' ||
-  e2e_fail "Continue last game shows $CELLS, not $killed_cells"
+  e2e_fail "Continue last game shows $CELLS, not $killed_cells; the game kept: $(cat "$work/game/last-game.kbrec")"
 echo "continued at $CELLS"
