@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "arena/game_records.h"
 #include "computer/evaluation.h"
 #include "protocol/engine_client.h"
 
@@ -56,6 +57,8 @@ struct GameRecord {
   std::optional<rules::Player> forfeit;  // the side whose engine failed
   std::string forfeitReason;
   ThinkTimes blueThink, greenThink;
+  rules::Position start = rules::Position::Start(3, 3);  // the opening
+  std::vector<rules::Move> played;                       // the moves after it
 };
 
 struct Side {
@@ -72,12 +75,14 @@ void PlayMoves(rules::Position& pos, Side blue, Side green, int moveLimit, GameR
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     (blueMoves ? r.blueThink : r.greenThink).Add(ms, choice.cpuMs);
     pos.Play(choice.move);
+    r.played.push_back(choice.move);
   }
 }
 
 GameRecord PlayGame(rules::Position pos, Side blue, Side green, int moveLimit) {
   GameRecord r;
   r.moves = kOpeningMoves;
+  r.start = pos;
   // The side being greeted for the game; then the side to move is the one asked.
   std::optional<rules::Player> greeted = rules::kBlue;
   try {
@@ -150,6 +155,7 @@ MatchResult RunMatch(const MatchSettings& s, std::ostream& progress) {
       Players players{s.a.Create(), s.b.Create()};
       for (int game = next++; game < s.games; game = next++) {
         const GameRecord r = PlayMatchGame(s, players, game);
+        if (!s.recordsFolder.empty()) WriteGameRecord(s, game, r.start, r.played, r.outcome);
         const std::lock_guard<std::mutex> guard(lock);
         Book(result, r, game % 2 == 0);
         Tell(progress, s, result, r, game, ++finished);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "arena/arena_player.h"
 #include "arena/think_times.h"
@@ -24,6 +25,9 @@ struct MatchSettings {
   // When set, the levels start every game's draws from it (as kb-engine --seed does), instead
   // of from a seed of their own for each game and side.
   std::optional<std::uint32_t> levelSeed;
+  // When set, every game is written into this folder as a record file, game-0001.kbrec for
+  // the first game of the match and so on.
+  std::string recordsFolder;
 };
 
 struct MatchResult {

@@ -3,6 +3,7 @@
 
 #include "arena/options.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -16,7 +17,7 @@ namespace arena {
 
 const char* const kUsage =
     "usage: kb-arena --a LEVEL --b LEVEL [--games N] [--size CxR] [--seed S] [--move-ms MS] [--jobs J]\n"
-    "                [--margin-ms MS] [--level-seed S] [--engine-log FILE]\n"
+    "                [--margin-ms MS] [--level-seed S] [--engine-log FILE] [--records DIR]\n"
     "  LEVEL: easy, normal, hard or expert, or engine:COMMAND, an engine program speaking the\n"
     "         engine protocol, then its arguments, separated by spaces\n"
     "  --games N    games to play, an even number: each opening once with A as Blue, once as Green (200)\n"
@@ -26,14 +27,15 @@ const char* const kUsage =
     "  --jobs J     games played at once (all cores)\n"
     "  --margin-ms MS   time an engine may take beyond --move-ms before it forfeits (500)\n"
     "  --level-seed S   the levels start every game's draws from S, as kb-engine --seed S does\n"
-    "  --engine-log FILE  write every line exchanged with the engines to FILE\n";
+    "  --engine-log FILE  write every line exchanged with the engines to FILE\n"
+    "  --records DIR  write every game into the folder DIR as a record file (game-0001.kbrec, ...)\n";
 
 namespace {
 
 using Given = std::map<std::string, std::string>;
 
 const std::set<std::string> kOptions{"--a",       "--b",         "--games",        "--size",      "--seed", "--move-ms",
-                                     "--jobs",    "--margin-ms", "--level-seed",   "--engine-log"};
+                                     "--jobs",    "--margin-ms", "--level-seed",   "--engine-log", "--records"};
 
 std::optional<long long> Number(const std::string& text, long long low, long long high) {
   return protocol::ParseNumber(text, low, high);
@@ -122,8 +124,16 @@ std::variant<MatchSettings, std::string> ParseArguments(int argc, const char* co
   if (const auto* error = std::get_if<std::string>(&a)) return *error;
   const auto b = ParsePlayer(given, "--b", *moveMs, std::get<EngineTerms>(terms));
   if (const auto* error = std::get_if<std::string>(&b)) return *error;
-  return MatchSettings{std::get<PlayerSpec>(a), std::get<PlayerSpec>(b), int(*games), int(*columns), int(*rows),
-                       std::uint32_t(*seed),   int(*jobs),             levelSeed};
+  MatchSettings settings{std::get<PlayerSpec>(a), std::get<PlayerSpec>(b), int(*games), int(*columns), int(*rows),
+                         std::uint32_t(*seed),   int(*jobs),             levelSeed,     {}};
+  if (given.count("--records")) {
+    settings.recordsFolder = given["--records"];
+    std::error_code error;
+    std::filesystem::create_directories(settings.recordsFolder, error);
+    if (!std::filesystem::is_directory(settings.recordsFolder))
+      return "--records: cannot make the folder '" + settings.recordsFolder + "'";
+  }
+  return settings;
 }
 
 }  // namespace arena

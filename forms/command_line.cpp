@@ -23,7 +23,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       QStringLiteral("COMMAND"));
   parser.addOption(engine);
   parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("A saved game (.kbsf) to open once the language is chosen."),
+                               QStringLiteral("A saved game (.kbsf) or a game record (.kbrec) to open once the language is chosen."),
                                QStringLiteral("[FILE]"));
 
   CommandLine line;

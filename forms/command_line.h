@@ -3,8 +3,8 @@
 
 #pragma once
 // The program's command line: kalmex-bubbles [--engine COMMAND] [FILE], where FILE is a saved
-// game to open once the language is chosen and COMMAND an engine program to play Green's
-// computer; --help and --version print and end the program. Qt's own options (-platform,
+// game or a game record to open once the language is chosen and COMMAND an engine program to
+// play Green's computer; --help and --version print and end the program. Qt's own options (-platform,
 // -display, ...) are taken out by the application object before this sees them.
 #include <QString>
 #include <QStringList>

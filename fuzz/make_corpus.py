@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Writes the seed files of the two fuzz targets: a few well-formed files and a few that the
+"""Writes the seed files of the fuzz targets: a few well-formed files and a few that the
 readers must refuse. Run from anywhere; the files go to corpus/ beside this script."""
 import os
 import struct
@@ -62,3 +62,16 @@ write("score", "two_results", b"".join(table))
 write("score", "damaged_record", score_record("ABCDEFGHIJKLMNOPQRST", 7, 9, filler=0x7E, length=200) + default * 10)
 write("score", "short_285", (default * 11)[:285])
 write("score", "longer_300", default * 11 + b"\xEE" * 14)
+
+RECORD = (b"Kalmex Bubbles record 1\nProgram: Kalmex Bubbles 1.01\nDate: 2026-12-13 09:41\nBoard: 7x7\n"
+          b"Blue: Person\nGreen: Expert\nResult: Unfinished 3-4\nMoves:\n1. b6 Blue Person\n2. f6 Green Expert\n"
+          b"3. a7c5 Blue Person (hint shown)\n4. e7 Green Expert\nEnd.\n")
+write("record", "four_moves", RECORD)
+write("record", "finished_3x3", b"Kalmex Bubbles record 1\nBoard: 3x3\nStart: BBB/B.G/GGG\nTo move: Green\n"
+      b"Round: 7\nHelped: yes\nResult: Green wins 0-9\nMoves:\n1. b2 Green Hard\nEnd.\n")
+write("record", "declared_19x12", b"Kalmex Bubbles record 1\nBoard: 19x12\nBlue: kb-engine\nGreen: \xc4\x8eabl\xc3\xadk\n"
+      b"Result: Green wins 2-3\nMoves:\n1. s1q3 Blue kb-engine\n2. a2 Green \xc4\x8eabl\xc3\xadk\nEnd.\n")
+write("record", "truncated", RECORD[:-5])
+write("record", "illegal_move", RECORD.replace(b"2. f6", b"2. b6"))
+write("record", "off_the_board", RECORD.replace(b"2. f6", b"2. h6"))
+write("record", "crlf", RECORD.replace(b"\n", b"\r\n"))

@@ -22,6 +22,7 @@
 #include "game/computer_turn.h"
 #include "game/game_loop_pacer.h"
 #include "game/game_player.h"
+#include "game/game_record_keeper.h"
 #include "game/level_player.h"
 #include "game/move_history.h"
 #include "game/move_thinker.h"
@@ -79,6 +80,20 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // game (the game goes on untouched). A file that cannot be read throws.
   bool Load(const std::string& path);
   void Save(const std::string& path) const;
+  // Replaces the board with the position at the end of a record, which the game's record
+  // continues; the players are set before. A `helped` game (an opened record) enters no
+  // table; one continued after the program ended keeps the help it had.
+  void LoadRecord(const record::GameRecord& game, bool helped);
+
+  // The record of the game: its start, the moves made, those taken back after them.
+  const record::GameRecord& Record() const { return record_.Record(); }
+  // The moves made to reach the board's position.
+  std::size_t RecordPly() const { return record_.Ply(); }
+  // The record up to the board's position, helped when the game is.
+  record::GameRecord RecordUpToBoard() const;
+  // Takes the game back to the position before move `ply` of the record, the same players
+  // on, as a helped game (like Undo); does nothing while the board may not be replaced.
+  void PlayFrom(std::size_t ply);
 
   // A press on a cell of the board, by the mouse or the keyboard; ignored while the board
   // animates or the computer makes its move.
@@ -166,7 +181,7 @@ class GameInProgress : public QObject, private engine::BoardHost {
   bool ComputerToMove() const;
   // One step of the board; the position of a turn that ends in it is kept for taking back.
   void StepBoard();
-  // Passes a press on a cell to the board, and tells of the move when it makes one.
+  // Passes a press on a cell to the board; a move it makes goes into the record and is told.
   void PressCell(rules::Cell cell);
   // Starts the computer's move: its choice, the selection shown, then the pause.
   void ComputerMove();
@@ -177,6 +192,7 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // dropped, and the game counts for its players from now.
   void BeginGame();
   void StartHistory();
+  void StartRecord();
   bool MayTakeBack() const;
   void GoTo(const std::optional<KeptPosition>& kept);
   void EngineProgramFailed(const QString& failure, bool whileThinking);
@@ -203,6 +219,8 @@ class GameInProgress : public QObject, private engine::BoardHost {
 
   ComputerTurn computer_;
   MoveHistory history_;
+  GameRecordKeeper record_;
+  bool hintedThisTurn_ = false;  // a hint showed since the last move
   std::optional<rules::Move> hint_;
   rules::Player winner_ = rules::kBlue;
   bool assisted_ = false;

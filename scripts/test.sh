@@ -61,7 +61,7 @@ unset TSAN_OPTIONS
 # goes to a scratch folder, and an input that breaks a check or crashes fails the run.
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
-for pair in saved_game:saved_game score_table:score; do
+for pair in saved_game:saved_game score_table:score record:record; do
   target="${pair%%:*}" seeds="$here/fuzz/corpus/${pair##*:}"
   scratch="$here/build-fuzz/runs/$target"
   rm -rf "$scratch"

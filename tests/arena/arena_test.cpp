@@ -5,6 +5,8 @@
 // and a short match.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -14,6 +16,7 @@
 #include "arena/match.h"
 #include "arena/options.h"
 #include "computer/evaluation.h"
+#include "record/record_file.h"
 
 namespace {
 
@@ -80,6 +83,7 @@ TEST(Arena, RefusesAWrongCommandLineAndSaysWhy) {
       {{"--a", "hard", "--b", "normal", "--level-seed", "x"}, "--level-seed"},
       {{"--a", "hard", "--b", "normal", "--engine-log", "/nonexistent/folder/log"},
        "cannot write '/nonexistent/folder/log'"},
+      {{"--a", "hard", "--b", "normal", "--records", "/proc/no-folder-here"}, "--records: cannot make the folder"},
   };
   for (const auto& c : cases) {
     const auto r = Parse(c.args);
@@ -145,6 +149,39 @@ TEST(Arena, AMatchPlaysEveryGameAndBooksItForBothSides) {
   for (int opening = 0; opening < 4; ++opening)
     for (const char* colour : {"Blue", "Green"})
       EXPECT_NE(progress.str().find("(opening " + std::to_string(opening) + ", normal as " + colour + ")"), std::string::npos);
+}
+
+TEST(Arena, WritesEveryGameAsARecordThatReadsBackToItsResult) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "arena-records" / "new";
+  std::filesystem::remove_all(folder.parent_path());
+  const auto parsed = Parse({"--a", "normal", "--b", "easy", "--games", "4", "--size", "5x4", "--jobs", "2",
+                             "--records", folder.c_str()});
+  ASSERT_TRUE(std::holds_alternative<arena::MatchSettings>(parsed)) << std::get<std::string>(parsed);
+  std::ostringstream progress;
+  const arena::MatchResult r = arena::RunMatch(std::get<arena::MatchSettings>(parsed), progress);
+  int aWins = 0, draws = 0, aLosses = 0;
+  for (int game = 0; game < 4; ++game) {
+    const std::filesystem::path file = folder / ("game-000" + std::to_string(game + 1) + ".kbrec");
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto read = record::ParseRecord(text);
+    ASSERT_TRUE(std::holds_alternative<record::GameRecord>(read)) << record::Describe(std::get<record::Refusal>(read));
+    const record::GameRecord& g = std::get<record::GameRecord>(read);
+    const bool aBlue = game % 2 == 0;
+    EXPECT_EQ(g.players[rules::kBlue], aBlue ? "Normal" : "Easy");
+    EXPECT_EQ(g.players[rules::kGreen], aBlue ? "Easy" : "Normal");
+    EXPECT_EQ(g.start, arena::Opening(5, 4, 1, game / 2)) << "the opening";
+    EXPECT_GT(g.moves.size(), 0u);
+    ASSERT_TRUE(g.Result().has_value()) << text;
+    if (*g.Result() == rules::Outcome::Draw) ++draws;
+    else if ((*g.Result() == rules::Outcome::BlueWins) == aBlue) ++aWins;
+    else ++aLosses;
+  }
+  // The files give the match's result.
+  EXPECT_EQ(aWins, r.wins);
+  EXPECT_EQ(draws, r.draws);
+  EXPECT_EQ(aLosses, r.losses);
 }
 
 }  // namespace

@@ -238,3 +238,28 @@ open_menu_item() {
   for ((i = 0; i < $2; ++i)); do xdotool key Down; done
   xdotool key Return
 }
+
+# answer_file_dialog <title pattern> <name>: types the name into the file dialog of that title
+# (Save As, Open) once it comes up, and waits until it has gone.
+answer_file_dialog() {
+  local dialog
+  dialog=$(wait_window "$1")
+  focus "$dialog"
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  wait_hidden "$1"
+}
+
+# new_5x5_game: F2 and the new-game dialog's defaults, until the 5 x 5 board shows; sets the
+# globals columns and rows.
+new_5x5_game() {
+  local dialog
+  focus "$main"
+  xdotool key F2
+  dialog=$(wait_window '^Create new game$')
+  focus "$dialog"
+  xdotool key Return
+  wait_hidden '^Create new game$'
+  columns=5 rows=5
+  wait_for 10 eval 'read_board "$main" 5 5; [ "$FOUND" = 1 ]' || e2e_fail "no 5 x 5 board after F2"
+}

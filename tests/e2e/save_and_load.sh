@@ -51,31 +51,16 @@ keep_screenshot "$work/before.png" screenshot.png
 
 # File > Save game: the dialog opens in the program's folder; the name gets ".kbsf".
 open_menu_item 0 1
-dialog=$(wait_window '^Save As$')
-focus "$dialog"
-xdotool type --delay 20 "middle game"
-xdotool key Return
-wait_hidden '^Save As$'
+answer_file_dialog '^Save As$' "middle game"
 wait_for 5 test -s "$work/game/middle game.kbsf" || e2e_fail "no 'middle game.kbsf' beside the program"
 [ "$(stat -c %s "$work/game/middle game.kbsf")" = 236 ] || e2e_fail "the saved 7 x 7 game is not 236 bytes"
 
 # Another game on another board.
-focus "$main"
-xdotool key F2
-dialog=$(wait_window '^Create new game$')
-focus "$dialog"
-xdotool key Return
-wait_hidden '^Create new game$'
-columns=5 rows=5
-wait_for 10 eval 'read_board "$main" 5 5; [ "$FOUND" = 1 ]' || e2e_fail "no 5 x 5 board after F2"
+new_5x5_game
 
 # File > Load game, the saved game picked by its full name.
 open_menu_item 0 2
-dialog=$(wait_window '^Open$')
-focus "$dialog"
-xdotool type --delay 20 "middle game.kbsf"
-xdotool key Return
-wait_hidden '^Open$'
+answer_file_dialog '^Open$' "middle game.kbsf"
 columns=7 rows=7
 wait_blue_turn || e2e_fail "the loaded game is over"
 steady_window "$work/after.png"

@@ -66,7 +66,7 @@ entry="$work/root/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejected the entry"
 saved_type=application/x-kalmex-bubbles-saved-game
 for line in 'Type=Application' 'Name=Kalmex Bubbles' 'Exec=kalmex-bubbles %f' 'Icon=kalmex-bubbles' \
-            'Categories=Game;BoardGame;' 'Terminal=false' "MimeType=$saved_type;"; do
+            'Categories=Game;BoardGame;' 'Terminal=false' "MimeType=$saved_type;application/x-kalmex-bubbles-record;"; do
   grep -qxF "$line" "$entry" || fail "the desktop entry lacks '$line'"
 done
 grep -q '^Comment=.' "$entry" || fail "the desktop entry has no comment"
@@ -94,6 +94,16 @@ for file in "middle game.kbsf" no-extension; do
   [ "$(content_type "$work/$file")" = "$saved_type" ] || fail "'$file' is $(content_type "$work/$file"), not $saved_type"
 done
 [ "$(content_type "$work/not-a-game")" != "$saved_type" ] || fail "a text file was taken for a saved game"
+# The record type beside it, by name and by its first line.
+record_type=application/x-kalmex-bubbles-record
+grep -q "^$record_type\$" "$mime_prefix/share/mime/types" || fail "the database does not list $record_type"
+record="$source_dir/fuzz/corpus/record/four_moves"
+cp "$record" "$work/a game.kbrec"
+cp "$record" "$work/record-without-extension"
+for file in "a game.kbrec" record-without-extension; do
+  [ "$(content_type "$work/$file")" = "$record_type" ] || fail "'$file' is $(content_type "$work/$file"), not $record_type"
+done
+[ "$(content_type "$work/not-a-game")" != "$record_type" ] || fail "a text file was taken for a game record"
 
 # ---- the engine program and the manual pages ----
 engine="$work/root/usr/games/kalmex-bubbles-engine"

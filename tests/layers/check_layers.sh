@@ -16,13 +16,14 @@ widgets_dir="$2"
 declare -A allowed=(
   [platform]="platform"
   [rules]="rules"
+  [record]="record rules"
   [computer]="computer rules platform"
   [engine]="engine rules platform"
   [protocol]="protocol rules"
   [engine_program]="engine_program protocol computer rules platform"
-  [arena]="arena protocol computer rules platform"
-  [game]="game engine computer protocol rules platform"
-  [forms]="forms game engine computer protocol rules platform resources"
+  [arena]="arena record protocol computer rules platform"
+  [game]="game record engine computer protocol rules platform"
+  [forms]="forms game record engine computer protocol rules platform resources"
 )
 # The layers that may include Qt at all; below them, no Qt header.
 declare -A qt=([game]=core [forms]=widgets)

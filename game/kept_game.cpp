@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/kept_game.h"
+
+#include <cstdio>
+
+#include "game/record_files.h"
+#include "platform/binary_file.h"
+
+namespace game {
+
+KeptGame::KeptGame(std::string path) : path_(std::move(path)), offered_(platform::EntryExists(path_)) {}
+
+record::RecordOrRefusal KeptGame::ReadOffered() const { return ReadRecordFile(path_); }
+
+void KeptGame::Keep(const GameInProgress& game) {
+  const record::GameRecord kept = game.RecordUpToBoard();
+  const rules::BoardShape& shape = kept.start.Shape();
+  const bool untouched = kept.moves.empty() && kept.start == rules::Position::Start(shape.Columns(), shape.Rows());
+  // The game of an earlier run stays offered until this run's game has a move of its own.
+  if (untouched && offered_) return;
+  offered_ = false;
+  if (untouched || kept.Result()) {
+    Forget();
+    return;
+  }
+  WriteRecordFile(path_, kept);
+}
+
+void KeptGame::Forget() {
+  offered_ = false;
+  std::remove(path_.c_str());
+}
+
+}  // namespace game
