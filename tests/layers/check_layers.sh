@@ -16,6 +16,7 @@ widgets_dir="$2"
 declare -A allowed=(
   [platform]="platform"
   [rules]="rules"
+  [record]="record rules"
   [computer]="computer rules platform"
   [engine]="engine rules platform"
   [protocol]="protocol rules"
