@@ -34,6 +34,14 @@ class BoardView : public QWidget {
   std::optional<rules::Move> Hint() const { return hint_; }
   static constexpr QRgb kHintColour = 0xFFFFFF00;  // yellow: no other frame, hatch or bubble uses it
 
+  // Shows `other` in place of the game's picture (a position looked at in the review), with
+  // the move played framed in kPlayedColour and the better one, if any, as a hint is. The
+  // moves name their sources. Null shows the game's picture again, as it is now.
+  void ShowOther(const platform::Bitmap* other, std::optional<rules::Move> played = std::nullopt,
+                 std::optional<rules::Move> better = std::nullopt, const rules::BoardShape* shape = nullptr);
+  bool ShowsOther() const { return other_ != nullptr; }
+  static constexpr QRgb kPlayedColour = 0xFF00FFFF;  // cyan: no other frame, hatch or bubble uses it
+
   std::function<void(int x, int y)> OnMouseDown;
 
  protected:
@@ -49,6 +57,10 @@ class BoardView : public QWidget {
 
   std::optional<rules::Move> hint_;
   const rules::BoardShape* hintShape_ = nullptr;  // with hint_
+
+  const platform::Bitmap* other_ = nullptr;
+  std::optional<rules::Move> played_, better_;  // framed over other_
+  const rules::BoardShape* otherShape_ = nullptr;
 };
 
 // Image1: the background picture, drawn unscaled from the top-left corner and cut off at the

@@ -22,8 +22,8 @@ declare -A allowed=(
   [protocol]="protocol rules"
   [engine_program]="engine_program protocol computer rules platform"
   [arena]="arena protocol computer rules platform"
-  [game]="game engine computer protocol rules platform"
-  [forms]="forms game engine computer protocol rules platform resources"
+  [game]="game record engine computer protocol rules platform"
+  [forms]="forms game record engine computer protocol rules platform resources"
 )
 # The layers that may include Qt at all; below them, no Qt header.
 declare -A qt=([game]=core [forms]=widgets)
