@@ -237,9 +237,9 @@ void ReviewWindow::RetranslateUi() {
   Moves->setHeaderLabels({tr("No."), tr("Player"), tr("Move"), tr("Turned"), tr("Loss"), tr("Better move")});
   for (std::size_t ply = 0; ply < positions_.size(); ++ply) FillRow(ply);
   Chart->chart()->setTitle(tr("Evaluation in bubbles, from Blue's side"));
-  CancelButton->setText(tr("Cancel"));
-  PlayFromButton->setText(tr("Play from here"));
-  CloseButton->setText(tr("Close"));
+  CancelButton->setText(tr("&Cancel"));
+  PlayFromButton->setText(tr("&Play from here"));
+  CloseButton->setText(tr("C&lose"));
   ShowProgress();
 }
 
