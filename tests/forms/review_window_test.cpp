@@ -17,9 +17,11 @@
 
 #include "forms/bitmap_image.h"
 #include "forms/board_view.h"
+#include "engine/saved_game.h"
 #include "forms/review_window.h"
 #include "game/position_picture.h"
 #include "rules/notation.h"
+#include "tests/support/picture_check.h"
 #include "tests/support/position_setup.h"
 #include "window_fixture.h"
 
@@ -95,6 +97,27 @@ class ReviewTest : public WindowsTest {
   }
   static QRgb OnScreen(int x, int y) { return Image2()->grab().toImage().pixel(x, y); }
 };
+
+TEST_F(ReviewTest, APositionIsDrawnAsTheBoardDrawsItAtRest) {
+  Timer("Timer2")->stop();  // no random pulses
+  SetComputerPlaysGreen(false);
+  std::mt19937 rng(4);
+  for (const auto& [columns, rows] : {std::pair{3, 3}, {7, 7}, {19, 12}}) {
+    SCOPED_TRACE(columns);
+    const rules::Position p = test_positions::RandomPosition(columns, rows, 0.6, rules::kBlue, rng);
+    engine::SavedGame saved{columns, rows, p.ToMove(), 1, {}};
+    for (int cell = 0; cell < p.Shape().Cells(); ++cell)
+      saved.Codes.push_back(p.Owner(cell) == rules::kBlue    ? engine::kBlueCode
+                            : p.Owner(cell) == rules::kGreen ? engine::kGreenCode
+                                                             : engine::kEmptyCode);
+    const std::string path = folder.filePath("position.kbsf").toStdString();
+    engine::WriteSavedGame(path, saved);
+    ASSERT_TRUE(Game().Load(path));
+    Ticks(100);  // every bubble grown in
+    ASSERT_TRUE(Game().State().AllIdle);
+    EXPECT_TRUE(testing_display::SamePicture(game::PositionPicture(p, Game().Lists()), Game().Picture()));
+  }
+}
 
 TEST_F(ReviewTest, MarksThePlantedBlunderWithTheBetterMoveAndFillsTheListAndTheChart) {
   const auto review = Open(PlantedBlunder());
