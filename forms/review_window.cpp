@@ -120,6 +120,7 @@ void ReviewWindow::BuildChart() {
   auto* chart = new QChart;
   chart->addSeries(Evaluation);
   chart->legend()->hide();
+  chart->setDropShadowEnabled(false);
   moveAxis_ = new QValueAxis;
   moveAxis_->setRange(0, std::max<qreal>(1, qreal(record_.moves.size())));
   moveAxis_->setLabelFormat("%d");

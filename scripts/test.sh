@@ -41,7 +41,8 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 reports="$here/build-tsan/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/tsan"
+# tests/tsan.supp names the uninstrumented libraries whose own hand-overs the sanitizer cannot see.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/tsan.supp:log_path=$reports/tsan"
 cmake --preset tsan
 cmake --build --preset tsan -j "$(nproc)"
 status=0
