@@ -18,6 +18,10 @@ class Dialogs {
   // The file to save the game to, or to load one from; empty when the user cancels.
   virtual std::string AskSaveFileName(QWidget* parent) = 0;
   virtual std::string AskOpenFileName(QWidget* parent) = 0;
+  // The same for a game record; unless told otherwise, asked as for a saved game.
+  virtual std::string AskRecordFileName(QWidget* parent, bool save) {
+    return save ? AskSaveFileName(parent) : AskOpenFileName(parent);
+  }
   // A question with OK and Cancel and no icon (Esc is Cancel); true for OK.
   virtual bool AskOkCancel(QWidget* parent, const QString& title, const QString& text) = 0;
   // A message with an OK button, plain or with the warning sign.

@@ -27,6 +27,7 @@
 #include "forms/standard_keys.h"
 #include "forms/status_bar_widget.h"
 #include "game/engine_program_player.h"
+#include "game/record_files.h"
 #include "platform/random.h"
 
 namespace forms {
@@ -45,7 +46,11 @@ QAction* AddCommand(QMenu* menu, const char* name) {
 }  // namespace
 
 TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers, Dialogs& dialogs)
-    : chooser_(chooser), peers_(peers), dialogs_(dialogs), game_(LoadImageLists()) {
+    : chooser_(chooser),
+      peers_(peers),
+      dialogs_(dialogs),
+      game_(LoadImageLists()),
+      records_(game_, dialogs_, *this, [this](game::GamePlayer& player) { ShowChosenComputer(player); }) {
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFont(DialogFont());
   BuildMenu();
@@ -81,6 +86,22 @@ void TForm1::WireGame() {
     else Image2->ClearHint();
   });
   connect(&game_, &game::GameInProgress::playerFailed, this, &TForm1::PlayerFailed);
+  connect(&game_, &game::GameInProgress::movePlayed, this, [this] { records_.KeepGame(); });
+}
+
+// The record commands sit between loading a game and the high score, set apart.
+void TForm1::BuildRecordCommands() {
+  File1->addSeparator();
+  Saverecord1 = AddCommand(File1, "Saverecord1");
+  connect(Saverecord1, &QAction::triggered, this, [this] { Guarded([this] { records_.SaveRecord(); }); });
+  Openrecord1 = AddCommand(File1, "Openrecord1");
+  connect(Openrecord1, &QAction::triggered, this, [this] { Guarded([this] { records_.OpenRecord(); }); });
+  Continuelastgame1 = AddCommand(File1, "Continuelastgame1");
+  connect(Continuelastgame1, &QAction::triggered, this, [this] {
+    Guarded([this] { records_.ContinueLastGame(); });
+    UpdateMoveMenu();
+  });
+  File1->addSeparator();
 }
 
 void TForm1::BuildMenu() {
@@ -93,6 +114,7 @@ void TForm1::BuildMenu() {
   connect(Savegame1, &QAction::triggered, this, [this] { Guarded([this] { Savegame1Click(); }); });
   Loadgame1 = AddCommand(File1, "Loadgame1");
   connect(Loadgame1, &QAction::triggered, this, [this] { Guarded([this] { Loadgame1Click(); }); });
+  BuildRecordCommands();
   Highscore1 = AddCommand(File1, "Highscore1");
   Highscore1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   connect(Highscore1, &QAction::triggered, this, &TForm1::Highscore1Click);
@@ -108,6 +130,7 @@ void TForm1::BuildMenu() {
   Redomove1 = AddCommand(Move1, "Redomove1");
   Redomove1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(Redomove1, &QAction::triggered, &game_, &game::GameInProgress::Redo);
+  for (QAction* step : {Undomove1, Redomove1}) connect(step, &QAction::triggered, this, [this] { records_.KeepGame(); });
   Hint1 = AddCommand(Move1, "Hint1");
   Hint1->setShortcut(QKeySequence(Qt::Key_H));
   connect(Hint1, &QAction::triggered, &game_, &game::GameInProgress::Hint);
@@ -154,6 +177,9 @@ void TForm1::RetranslateUi() {
   Newgame1->setText(tr("New game"));
   Savegame1->setText(tr("Save game"));
   Loadgame1->setText(tr("Load game"));
+  Saverecord1->setText(tr("Save record"));
+  Openrecord1->setText(tr("Open record"));
+  Continuelastgame1->setText(tr("Continue last game"));
   Highscore1->setText(tr("High score"));
   Exit1->setText(tr("Exit"));
   Move1->setTitle(tr("Move"));
@@ -241,6 +267,7 @@ bool TForm1::BoardKey(int key) {
 void TForm1::ShowCursor() { Image2->SetCursor(cursor_.Shown()); }
 
 void TForm1::UpdateMoveMenu() {
+  Continuelastgame1->setEnabled(records_.CanContinue());
   Undomove1->setEnabled(game_.CanUndo());
   Redomove1->setEnabled(game_.CanRedo());
   Hint1->setEnabled(game_.CanHint());
@@ -266,6 +293,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
+  records_.KeepGame();
   game_.Close();
   event->accept();
   QCoreApplication::quit();
@@ -316,12 +344,16 @@ void TForm1::Loadgame1Click() {
 }
 
 void TForm1::OpenGameFile(const std::string& path) {
-  Guarded([&] { LoadGameFile(path); });
+  Guarded([&] {
+    if (game::IsRecordFile(path)) records_.OpenRecordFile(path);
+    else LoadGameFile(path);
+  });
 }
 
 void TForm1::LoadGameFile(const std::string& path) {
   // A file that is not a saved game is refused and the game goes on untouched.
   if (!game_.Load(path)) dialogs_.Tell(this, Dialogs::Sign::None, tr("Error"), tr("Incorrect file"));
+  else records_.ForgetGame();
 }
 
 void TForm1::PlaceBoard(int width, int height) {
@@ -335,6 +367,7 @@ void TForm1::PlaceBoard(int width, int height) {
 void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
   game_.SetPlayer(rules::kGreen, computerPlaysGreen ? ChosenComputer() : game_.Person());
   game_.NewGame(columns, rows);
+  records_.ForgetGame();
 }
 
 void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
@@ -369,6 +402,12 @@ game::GamePlayer& TForm1::ChosenComputer() {
   for (int i = 0; i < 4; ++i)
     if (StrengthItems[i]->isChecked()) return game_.Level(computer::Level(i));
   return game_.Level(computer::Level::Normal);
+}
+
+void TForm1::ShowChosenComputer(game::GamePlayer& player) {
+  if (&player == game_.EngineProgram() && EngineItem) EngineItem->setChecked(true);
+  for (int i = 0; i < 4; ++i)
+    if (&player == &game_.Level(computer::Level(i))) StrengthItems[i]->setChecked(true);
 }
 
 void TForm1::ChooseComputer(game::GamePlayer& player) {

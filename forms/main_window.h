@@ -13,6 +13,7 @@
 #include "engine/score_table.h"
 #include "forms/board_cursor.h"
 #include "forms/game_commands.h"
+#include "forms/record_commands.h"
 #include "forms/score_tables.h"
 #include "game/game_in_progress.h"
 
@@ -59,7 +60,8 @@ class TForm1 : public QMainWindow, public GameCommands {
   // against it enter no high-score table. An engine program that fails is reported, Normal
   // plays on in its place (not remembered), and the item stays, to start it afresh when chosen.
   void UseEngine(const std::string& command);
-  // Replaces the board with a saved game, a failure reported as the load command reports it.
+  // Replaces the board with a saved game or a record, told apart by their contents; a failure
+  // is reported as the load command or the open-record command reports it.
   void OpenGameFile(const std::string& path);
   // Where a level's score file lives (decided once at start-up, so the table is written where
   // it was read).
@@ -112,6 +114,9 @@ class TForm1 : public QMainWindow, public GameCommands {
   void PlayerFailed(const QString& name, const QString& failure);
   void PlaceBoard(int width, int height);
   void UpdateMoveMenu();
+  void BuildRecordCommands();
+  // The computer a record put on Green shows checked in the strength menu.
+  void ShowChosenComputer(game::GamePlayer& player);
   bool BoardKey(int key);
   void ShowCursor();
 
@@ -120,6 +125,7 @@ class TForm1 : public QMainWindow, public GameCommands {
   Dialogs& dialogs_;
   game::GameInProgress game_;
   mutable ScoreTables scores_;  // reads a level's table on first use
+  RecordCommands records_;
   BoardCursor cursor_;
   bool closing_ = false;
   bool placed_ = false;
@@ -129,6 +135,9 @@ class TForm1 : public QMainWindow, public GameCommands {
   QAction* Newgame1 = nullptr;
   QAction* Savegame1 = nullptr;
   QAction* Loadgame1 = nullptr;
+  QAction* Saverecord1 = nullptr;
+  QAction* Openrecord1 = nullptr;
+  QAction* Continuelastgame1 = nullptr;
   QAction* Highscore1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Move1 = nullptr;

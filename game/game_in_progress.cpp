@@ -3,7 +3,10 @@
 
 #include "game/game_in_progress.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <algorithm>
+#include <cctype>
 
 #include "engine/animation.h"
 #include "engine/play_plane.h"
@@ -52,6 +55,7 @@ void GameInProgress::Start() {
   BeginGame();
   game_.Plane = std::make_unique<engine::TPlayPlane>(game_, 7, 7);
   StartHistory();
+  StartRecord();
   // Both timers start together, so that every fifth game step and a pulse share one wake-up.
   pacer_.Start();
   Timer2.start();
@@ -118,8 +122,20 @@ bool GameInProgress::ComputerToMove() const {
 void GameInProgress::ClickCell(rules::Cell cell) {
   EndHint();
   if (!game_.Plane || !game_.AllIdle || computer_.Busy()) return;
-  game_.Plane->Click(cell.X, cell.Y);
+  Click(cell);
   emit commandsChanged();
+}
+
+void GameInProgress::Click(rules::Cell cell) {
+  const bool pending = game_.TurnFinished;
+  const rules::Position before = engine::PositionOf(*game_.Plane);
+  game_.Plane->Click(cell.X, cell.Y);
+  if (pending || !game_.TurnFinished || !game_.Plane->LastMove()) return;
+  const rules::Move move = *game_.Plane->LastMove();
+  const rules::Player mover = before.ToMove();
+  record_.Played({move, mover, RecordName(PlayerOf(mover)), hintedThisTurn_});
+  hintedThisTurn_ = false;
+  emit movePlayed(mover, move, before.Gain(move.to));
 }
 
 void GameInProgress::ComputerMove() {
@@ -155,7 +171,7 @@ void GameInProgress::Timer3Timer() {
   engine::TPlayPlane& board = *game_.Plane;
   const rules::Cell from = board.Shape().From(*choice), to = board.Shape().To(*choice);
   if (!board.FSelected() || !ComputerToMove() || board.FSelX() != from.X || board.FSelY() != from.Y) return;
-  board.Click(to.X, to.Y);
+  Click(to);
   RepaintBoard();
   emit commandsChanged();
 }
@@ -169,6 +185,7 @@ bool GameInProgress::ComputerThinking() const {
 
 void GameInProgress::SetPlayer(rules::Player colour, GamePlayer& player) {
   players_[colour] = &player;
+  record_.PlayerSet(colour, RecordName(player));
   emit commandsChanged();
 }
 
@@ -215,6 +232,7 @@ void GameInProgress::NewGame(int columns, int rows) {
   game_.Plane->Restart(columns, rows);
   engine::ShowTurn(game_, rules::kBlue);
   StartHistory();
+  StartRecord();
 }
 
 bool GameInProgress::Load(const std::string& path) {
@@ -224,7 +242,46 @@ bool GameInProgress::Load(const std::string& path) {
   BeginGame();
   engine::ApplySavedGame(game_, *saved);
   StartHistory();
+  StartRecord();
   return true;
+}
+
+void GameInProgress::LoadRecord(const record::GameRecord& game, bool helped) {
+  BeginGame();
+  // The game counts for the weakest level that played in it.
+  for (const record::RecordedMove& m : game.moves) {
+    std::string name = m.player;
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (const auto level = computer::LevelNamed(name)) tableLevel_ = std::min(tableLevel_, *level);
+  }
+  record_.Continue(game);
+  engine::ApplySavedGame(game_, SavedGameOf(game.PositionAt(game.moves.size()), record_.RoundAt(game.moves.size())));
+  if (!game.moves.empty()) {
+    const rules::Position before = game.PositionAt(game.moves.size() - 1);
+    game_.Plane->SetLastMove(rules::WithSource(before, game.moves.back().move));
+  }
+  StartHistory();
+  assisted_ = helped || game.helped;
+}
+
+record::GameRecord GameInProgress::RecordUpToBoard() const {
+  record::GameRecord game = record_.UpToBoard();
+  game.helped = assisted_;
+  return game;
+}
+
+void GameInProgress::PlayFrom(std::size_t ply) {
+  if (!MayTakeBack()) return;
+  EndHint();
+  ply = std::min(ply, Record().moves.size());
+  const rules::Position position = Record().PositionAt(ply);
+  KeptPosition kept{SavedGameOf(position, record_.RoundAt(ply)), std::nullopt};
+  if (ply > 0) kept.LastMove = rules::WithSource(Record().PositionAt(ply - 1), Record().moves[ply - 1].move);
+  RestorePosition(game_, kept);
+  record_.PlayingFrom(ply);
+  history_.Start(kept);
+  assisted_ = true;
+  emit commandsChanged();
 }
 
 void GameInProgress::Save(const std::string& path) const {
@@ -251,6 +308,17 @@ void GameInProgress::StartHistory() {
   history_.Start(KeepPosition(game_));
   assisted_ = false;
   emit commandsChanged();
+}
+
+// A new or loaded game begins its record, with the players set now.
+void GameInProgress::StartRecord() {
+  record::GameRecord origin;
+  const QString version = QCoreApplication::applicationVersion();
+  origin.program = ("Kalmex Bubbles " + version).trimmed().toStdString();
+  origin.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+  record_.Start(engine::PositionOf(*game_.Plane), game_.RoundNo,
+                {RecordName(PlayerOf(rules::kBlue)), RecordName(PlayerOf(rules::kGreen))}, origin);
+  hintedThisTurn_ = false;
 }
 
 // Only a board at rest, with no turn or game end pending and the computer not making its
@@ -281,6 +349,8 @@ void GameInProgress::Redo() {
 void GameInProgress::GoTo(const std::optional<KeptPosition>& kept) {
   EndHint();
   if (kept) RestorePosition(game_, *kept);
+  record_.ShowingKept(history_.CurrentIndex());
+  hintedThisTurn_ = false;
   emit commandsChanged();
 }
 
@@ -299,6 +369,7 @@ void GameInProgress::Hint() {
                        if (!move || !game_.Plane || engine::PositionOf(*game_.Plane) != asked) return;
                        hint_ = move;
                        assisted_ = true;
+                       hintedThisTurn_ = true;
                        hintTimer_.start();
                        emit hintChanged();
                      });

@@ -21,6 +21,7 @@
 #include "game/computer_turn.h"
 #include "game/game_loop_pacer.h"
 #include "game/game_player.h"
+#include "game/game_record_keeper.h"
 #include "game/level_player.h"
 #include "game/move_history.h"
 #include "game/move_thinker.h"
@@ -71,6 +72,20 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // game (the game goes on untouched). A file that cannot be read throws.
   bool Load(const std::string& path);
   void Save(const std::string& path) const;
+  // Replaces the board with the position at the end of a record, which the game's record
+  // continues; the players are set before. A `helped` game (an opened record) enters no
+  // table; one continued after the program ended keeps the help it had.
+  void LoadRecord(const record::GameRecord& game, bool helped);
+
+  // The record of the game: its start, the moves made, those taken back after them.
+  const record::GameRecord& Record() const { return record_.Record(); }
+  // The moves made to reach the board's position.
+  std::size_t RecordPly() const { return record_.Ply(); }
+  // The record up to the board's position, helped when the game is.
+  record::GameRecord RecordUpToBoard() const;
+  // Takes the game back to the position before move `ply` of the record, the same players
+  // on, as a helped game (like Undo); does nothing while the board may not be replaced.
+  void PlayFrom(std::size_t ply);
 
   // A press on a cell of the board, by the mouse or the keyboard; ignored while the board
   // animates or the computer makes its move.
@@ -140,6 +155,9 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // What Undo, Redo and Hint may do has perhaps changed.
   void commandsChanged();
   void hintChanged();
+  // A move was made on the board (a person's or a computer's): who made it and how many of
+  // the opponent's bubbles it turned.
+  void movePlayed(rules::Player mover, rules::Move move, int turned);
   // A computer player failed; the game has given up waiting for it.
   void playerFailed(const QString& name, const QString& failure);
 
@@ -160,6 +178,9 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // dropped, and the game counts for its players from now.
   void BeginGame();
   void StartHistory();
+  void StartRecord();
+  // A click on the board; a move it makes goes into the record.
+  void Click(rules::Cell cell);
   bool MayTakeBack() const;
   void GoTo(const std::optional<KeptPosition>& kept);
   void EngineProgramFailed(const QString& failure, bool whileThinking);
@@ -186,6 +207,8 @@ class GameInProgress : public QObject, private engine::BoardHost {
 
   ComputerTurn computer_;
   MoveHistory history_;
+  GameRecordKeeper record_;
+  bool hintedThisTurn_ = false;  // a hint showed since the last move
   std::optional<rules::Move> hint_;
   rules::Player winner_ = rules::kBlue;
   bool assisted_ = false;

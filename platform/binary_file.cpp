@@ -251,6 +251,11 @@ void BinaryFile::TruncateHere() {
   if (position < 0 || ::ftruncate(fd_, position) != 0) Fail(CodeFor(errno, path_, kDiskWrite));
 }
 
+void BinaryFile::Sync() {
+  if (!IsOpen()) Fail(kFileNotOpen);
+  if (::fsync(fd_) != 0 && errno != EINVAL) Fail(CodeFor(errno, path_, kDiskWrite));
+}
+
 void BinaryFile::Close() {
   if (!IsOpen()) Fail(kFileNotOpen);
   const int fd = fd_;

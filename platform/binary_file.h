@@ -40,6 +40,9 @@ class BinaryFile {
   void SetPermissions(unsigned bits);
   // Cuts the file off where the next write would go.
   void TruncateHere();
+  // Waits until the file's bytes are on the disk (fsync), so that a rename after it never
+  // leaves an empty or partial file behind a crash of the whole system.
+  void Sync();
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
 

@@ -28,12 +28,15 @@ struct RecordedMove {
 struct GameRecord {
   rules::Position start = rules::Position::Start(7, 7);  // the new-game position or a loaded one
   std::vector<RecordedMove> moves;
+  int startRound = 1;                  // the round shown in the starting position
   std::array<std::string, 2> players;  // who played Blue ([kBlue]) and Green ([kGreen]) at the start
   std::string program;                 // the program and version that played it
   std::string date;                    // when it started, "YYYY-MM-DD HH:MM" or empty
   // The result of a game that ended before the rules end it (the arena's move limit, a
   // forfeit); a game the rules end has theirs.
   std::optional<rules::Outcome> declared;
+  // A move was taken back or a hint shown: the game enters no high-score table.
+  bool helped = false;
 
   // The position before move `ply`; ply == moves.size() gives the position after the last
   // move. The moves are taken as legal; a ply past the end throws std::out_of_range.

@@ -18,7 +18,8 @@ constexpr std::string_view kMovesLine = "Moves:";
 constexpr std::string_view kEndLine = "End.";
 constexpr std::string_view kHintMark = " (hint shown)";
 constexpr std::string_view kUnfinished = "Unfinished";
-constexpr std::array<std::string_view, 8> kHeaders{"Program", "Date", "Board", "Start", "To move", "Blue", "Green", "Result"};
+constexpr std::array<std::string_view, 10> kHeaders{"Program", "Date", "Board", "Start", "To move", "Round",
+                                                   "Blue",    "Green", "Result", "Helped"};
 constexpr std::array<std::string_view, 2> kColourNames{"Blue", "Green"};
 
 // A name on one line: control characters become spaces.
@@ -166,8 +167,17 @@ class Reader {
       return Refusal{board->line, Fault::BadBoard, board->value};
     game_.start = rules::Position::Start(*columns, *rows);
     if (auto refusal = TakeStart()) return refusal;
+    if (const Header* h = Find("Round")) {
+      const auto round = Number(h->value);
+      if (!round) return Refusal{h->line, Fault::BadRound, h->value};
+      game_.startRound = *round;
+    }
     for (std::size_t colour = 0; colour < 2; ++colour)
       if (const Header* h = Find(kColourNames[colour])) game_.players[colour] = h->value;
+    if (const Header* h = Find("Helped")) {
+      if (h->value != "yes" && h->value != "no") return Refusal{h->line, Fault::BadHeader, h->value};
+      game_.helped = h->value == "yes";
+    }
     if (const Header* h = Find("Program")) game_.program = h->value;
     if (const Header* h = Find("Date")) game_.date = h->value;
     position_ = game_.start;
@@ -314,10 +324,12 @@ std::string WriteRecord(const GameRecord& game) {
     header("Start", BoardText(game.start));
     header("To move", kColourNames[game.start.ToMove()]);
   }
+  if (game.startRound != 1) header("Round", std::to_string(game.startRound));
   header("Blue", game.players[rules::kBlue]);
   header("Green", game.players[rules::kGreen]);
   const auto result = game.Result();
   header("Result", std::string(result ? OutcomeName(*result) : kUnfinished) + " " + Counts(game.PositionAt(game.moves.size())));
+  if (game.helped) header("Helped", "yes");
   text += std::string(kMovesLine) + "\n";
   for (std::size_t i = 0; i < game.moves.size(); ++i) {
     const RecordedMove& m = game.moves[i];
@@ -348,6 +360,7 @@ std::string ReasonText(Fault fault) {
     case Fault::NoBoard: return "the moves begin before the board size is given";
     case Fault::BadStart: return "the starting position \"%1\" does not fit the board";
     case Fault::BadToMove: return "\"%1\" cannot be the player to move here";
+    case Fault::BadRound: return "\"%1\" is not a round number";
     case Fault::BadResult: return "\"%1\" is not a result";
     case Fault::WrongResult: return "the moves do not lead to the result \"%1\"";
     case Fault::BadMoveLine: return "\"%1\" is not a move line (number, move, colour, player)";

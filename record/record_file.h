@@ -27,6 +27,7 @@ enum class Fault {
   NoBoard,          // the moves begin before the board size is given
   BadStart,         // a starting position that does not fit the board
   BadToMove,        // "To move" neither Blue nor Green, or given without a starting position
+  BadRound,         // a round that is not a number from 1
   BadResult,        // a result the format does not have
   WrongResult,      // a result that the moves do not lead to
   BadMoveLine,      // a move line that is not "12. c3 Blue Person"

@@ -35,6 +35,113 @@
     </message>
 </context>
 <context>
+    <name>forms::RecordCommands</name>
+    <message>
+        <source>Kalmex Bubbles record (*.kbrec)</source>
+        <translation>Zaznam Kalmex Bubbles (*.kbrec)</translation>
+    </message>
+    <message>
+        <source>this is not a Kalmex Bubbles record</source>
+        <translation>toto neni zaznam Kalmex Bubbles</translation>
+    </message>
+    <message>
+        <source>this is not plain UTF-8 text</source>
+        <translation>toto neni prosty text v UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a header line (Name: value)</source>
+        <translation>&quot;%1&quot; neni radek hlavicky (Nazev: hodnota)</translation>
+    </message>
+    <message>
+        <source>there is no header &quot;%1&quot;</source>
+        <translation>hlavicka &quot;%1&quot; neexistuje</translation>
+    </message>
+    <message>
+        <source>the header &quot;%1&quot; is given twice</source>
+        <translation>hlavicka &quot;%1&quot; je uvedena dvakrat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a board size from 3x3 to 19x12</source>
+        <translation>&quot;%1&quot; neni velikost plochy od 3x3 do 19x12</translation>
+    </message>
+    <message>
+        <source>the moves begin before the board size is given</source>
+        <translation>tahy zacinaji drive, nez je udana velikost plochy</translation>
+    </message>
+    <message>
+        <source>the starting position &quot;%1&quot; does not fit the board</source>
+        <translation>pocatecni pozice &quot;%1&quot; neodpovida plose</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the player to move here</source>
+        <translation>&quot;%1&quot; zde nemuze byt hrac na tahu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a round number</source>
+        <translation>&quot;%1&quot; neni cislo kola</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a result</source>
+        <translation>&quot;%1&quot; neni vysledek</translation>
+    </message>
+    <message>
+        <source>the moves do not lead to the result &quot;%1&quot;</source>
+        <translation>tahy nevedou k vysledku &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a move line (number, move, colour, player)</source>
+        <translation>&quot;%1&quot; neni radek tahu (cislo, tah, barva, hrac)</translation>
+    </message>
+    <message>
+        <source>the move number &quot;%1&quot; is out of turn</source>
+        <translation>cislo tahu &quot;%1&quot; neni na rade</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move on this board</source>
+        <translation>&quot;%1&quot; neni tah na teto plose</translation>
+    </message>
+    <message>
+        <source>it is not %1's turn</source>
+        <translation>%1 neni na tahu</translation>
+    </message>
+    <message>
+        <source>the move %1 is against the rules here</source>
+        <translation>tah %1 zde odporuje pravidlum</translation>
+    </message>
+    <message>
+        <source>the move %1 comes after the end of the game</source>
+        <translation>tah %1 prichazi po konci hry</translation>
+    </message>
+    <message>
+        <source>the record ends before its last line &quot;End.&quot;</source>
+        <translation>zaznam konci pred svym poslednim radkem &quot;End.&quot;</translation>
+    </message>
+    <message>
+        <source>there is text after &quot;End.&quot;</source>
+        <translation>za &quot;End.&quot; nasleduje dalsi text</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened.
+
+Line %1: %2.</source>
+        <translation>Zaznam nelze otevrit.
+
+Radek %1: %2.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Kalmex Bubbles</source>
+        <translation>Kalmex Bubbles</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept in %1 (%2). If the program ends now, the game cannot be continued.</source>
+        <translation>Rozehranou hru nelze ulozit do %1 (%2). Pokud program nyni skonci, nebude mozne ve hre pokracovat.</translation>
+    </message>
+</context>
+<context>
     <name>forms::TAboutBox</name>
     <message>
         <source>About</source>
@@ -94,6 +201,18 @@
     <message>
         <source>Load game</source>
         <translation>Nahrat hru</translation>
+    </message>
+    <message>
+        <source>Save record</source>
+        <translation>Ulozit zaznam</translation>
+    </message>
+    <message>
+        <source>Open record</source>
+        <translation>Otevrit zaznam</translation>
+    </message>
+    <message>
+        <source>Continue last game</source>
+        <translation>Pokracovat v posledni hre</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -21,7 +21,7 @@ declare -A allowed=(
   [engine]="engine rules platform"
   [protocol]="protocol rules"
   [engine_program]="engine_program protocol computer rules platform"
-  [arena]="arena protocol computer rules platform"
+  [arena]="arena record protocol computer rules platform"
   [game]="game record engine computer protocol rules platform"
   [forms]="forms game record engine computer protocol rules platform resources"
 )

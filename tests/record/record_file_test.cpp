@@ -140,6 +140,8 @@ TEST(RecordFile, RefusesBrokenRecordsNamingTheLineAndTheFault) {
       {Replaced("Board: 5x5\n", "Board: 5x5\nTo move: Green\n"), 5, Fault::BadToMove, "Green"},
       {Replaced("Board: 5x5\n", "Board: 5x5\nStart: B...G/...../...../...../G...B\nTo move: Red\n"), 6,
        Fault::BadToMove, "Red"},
+      {Replaced("Board: 5x5\n", "Board: 5x5\nRound: 0\n"), 5, Fault::BadRound, "0"},
+      {Replaced("Board: 5x5\n", "Board: 5x5\nHelped: maybe\n"), 5, Fault::BadHeader, "maybe"},
       {Replaced("Unfinished 3-3", "Blue won"), 7, Fault::BadResult, "Blue won"},
       {Replaced("Unfinished 3-3", "Unfinished 4-3"), 7, Fault::WrongResult, "Unfinished 4-3"},
       {Replaced("1. b4 Blue Person", "1 b4 Blue Person"), 9, Fault::BadMoveLine, "1 b4 Blue Person"},
@@ -195,6 +197,8 @@ GameRecord RandomGame(std::mt19937& rng) {
   }
   game.players = {kPlayers[pick(0, 6)], kPlayers[pick(0, 6)]};
   if (pick(0, 1)) game.program = "Kalmex Bubbles 1.01";
+  if (pick(0, 3) == 0) game.startRound = pick(1, 500);
+  game.helped = pick(0, 1);
   if (pick(0, 1)) game.date = "2026-12-13 10:0" + std::to_string(pick(0, 9));
   Position p = game.start;
   const int length = pick(0, 1) ? 1000 : pick(0, 60);
@@ -222,6 +226,8 @@ TEST(RecordFile, RandomGamesReadBackAsWritten) {
     ASSERT_EQ(back.start, game.start) << text;
     ASSERT_EQ(back.moves, game.moves) << text;  // a clone's bubble aside, which the position does not depend on
     ASSERT_EQ(back.players, game.players);
+    ASSERT_EQ(back.startRound, game.startRound);
+    ASSERT_EQ(back.helped, game.helped);
     ASSERT_EQ(back.program, game.program);
     ASSERT_EQ(back.date, game.date);
     ASSERT_EQ(back.Result(), game.Result()) << text;
