@@ -23,6 +23,7 @@
 #include "forms/fonts.h"
 #include "forms/language_chooser.h"
 #include "forms/program_folder.h"
+#include "forms/review_window.h"
 #include "forms/settings.h"
 #include "forms/standard_keys.h"
 #include "forms/status_bar_widget.h"
@@ -60,7 +61,8 @@ TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers, Dialogs& dialogs)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The review goes first: it gives the board back to the game, which must still be there.
+TForm1::~TForm1() { delete review_.data(); }
 
 void TForm1::FormCreate() {
   platform::Randomize();
@@ -134,6 +136,9 @@ void TForm1::BuildMenu() {
   Hint1 = AddCommand(Move1, "Hint1");
   Hint1->setShortcut(QKeySequence(Qt::Key_H));
   connect(Hint1, &QAction::triggered, &game_, &game::GameInProgress::Hint);
+  Review1 = AddCommand(Move1, "Review1");
+  Review1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(Review1, &QAction::triggered, this, [this] { Guarded([this] { Review1Click(); }); });
 
   Configuration1 = menuBar()->addMenu(QString());
   Largeplayerturn1 = AddCommand(Configuration1, "Largeplayerturn1");
@@ -158,7 +163,7 @@ void TForm1::BuildMenu() {
   About1 = AddCommand(Help1, "About1");
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   // Shortcuts work while the window is enabled, whether or not the menu is open.
-  for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1})
+  for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1, Review1})
     action->setShortcutContext(Qt::WindowShortcut);
   AddStandardKeys(*this, {Newgame1, Loadgame1, Savegame1, Exit1, Gamerules1});
 }
@@ -186,6 +191,7 @@ void TForm1::RetranslateUi() {
   Undomove1->setText(tr("Undo move"));
   Redomove1->setText(tr("Redo move"));
   Hint1->setText(tr("Hint"));
+  Review1->setText(tr("Review"));
   Configuration1->setTitle(tr("Configuration"));
   Largeplayerturn1->setText(tr("Large player turn"));
   Showlastmove1->setText(tr("Show last move"));
@@ -329,6 +335,15 @@ void TForm1::Gamerules1Click() {
 void TForm1::About1Click() {
   peers_.ShowSecondary(MainWindowPeers::Secondary::About);
   SetMainEnabled(false);
+}
+
+void TForm1::Review1Click() {
+  game_.EndHint();
+  review_ = new ReviewWindow(game_.RecordUpToBoard(), game_.Lists(), *Image2, this);
+  review_->setAttribute(Qt::WA_DeleteOnClose);
+  review_->setWindowModality(Qt::WindowModal);
+  review_->OnPlayFrom = [this](std::size_t ply) { game_.PlayFrom(ply); };
+  review_->show();
 }
 
 void TForm1::Savegame1Click() {

@@ -9,13 +9,16 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
 #include <random>
 
+#include "engine/position_of_board.h"
 #include "forms/bitmap_image.h"
+#include "forms/language_chooser.h"
 #include "forms/board_view.h"
 #include "engine/saved_game.h"
 #include "forms/review_window.h"
@@ -228,5 +231,78 @@ TEST_F(ReviewTest, CancelCloseOrDeletionStopTheJudgingAtOnceAndNothingArrivesAft
     }
   }
 }
+
+// The review of the game in progress, from the Move menu, with two people at the board.
+class ReviewOfTheGameTest : public ReviewTest {
+ protected:
+  void SetUp() override {
+    ReviewTest::SetUp();
+    Timer("Timer2")->stop();  // no random pulses: the board rests when its moves are made
+  }
+  static void Press(int x, int y) { QTest::mousePress(Image2(), Qt::LeftButton, {}, QPoint(31 * x + 15, 31 * y + 15)); }
+  static void Move(int fx, int fy, int tx, int ty) {
+    Press(fx, fy);
+    Press(tx, ty);
+    Ticks(100);  // two seconds of the game: the move made, the bubbles turned, the turn over
+  }
+  static forms::ReviewWindow* Review() { return Form1->findChild<forms::ReviewWindow*>("ReviewWindow"); }
+};
+
+TEST_F(ReviewOfTheGameTest, MoveReviewJudgesTheGameOnTheBoardAndPlayFromHereTakesItBack) {
+  Form1->show();
+  SetComputerPlaysGreen(false);
+  Ticks(100);  // the first bubbles grown in
+  Move(0, 0, 1, 1);
+  Move(6, 0, 5, 1);
+  Move(6, 6, 4, 4);
+  const rules::Position afterOne = [] {
+    rules::Position p = rules::Position::Start(7, 7);
+    p.Play(Move::Clone(At(1, 1)));
+    return p;
+  }();
+  Action("Review1")->trigger();
+  ASSERT_NE(Review(), nullptr);
+  EXPECT_EQ(Review()->windowModality(), Qt::WindowModal);
+  ASSERT_TRUE(WaitFor([&] { return !Review()->Analysing(); }, 60000));
+  ASSERT_EQ(Review()->Moves->topLevelItemCount(), 4);
+  EXPECT_EQ(Cell(*Review(), 0, 2).left(2), "b6");
+  EXPECT_EQ(Cell(*Review(), 1, 2).left(2), "f6");
+  EXPECT_EQ(Cell(*Review(), 2, 2).left(4), "g1e3");
+
+  Review()->SelectPly(1);
+  EXPECT_TRUE(Image2()->ShowsOther());
+  QTest::mouseClick(Review()->PlayFromButton, Qt::LeftButton);
+  EXPECT_TRUE(WaitFor([&] { return Review() == nullptr; }, 1000)) << "the window goes";
+  EXPECT_FALSE(Image2()->ShowsOther());
+  EXPECT_TRUE(engine::PositionOf(*Game().State().Plane) == afterOne) << "back before move 2, Green to move";
+  EXPECT_TRUE(Game().Assisted());
+}
+
+class ReviewLanguageTest : public ReviewOfTheGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReviewLanguageTest, TheWindowSpeaksTheChosenLanguage) {
+  struct Texts {
+    const char* title;
+    const char* moveHeader;
+    const char* playFrom;
+    const char* done;
+  };
+  const Texts t = GetParam() ? Texts{"Rozbor partie", "Tah", "&Hrat odtud", "Vsechny tahy posouzeny"}
+                             : Texts{"Review", "Move", "&Play from here", "Every move judged"};
+  Form6->show();
+  (GetParam() ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
+  QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+  EXPECT_EQ(Action("Review1")->text(), t.title);
+  Action("Review1")->trigger();
+  ASSERT_NE(Review(), nullptr);
+  ASSERT_TRUE(WaitFor([&] { return !Review()->Analysing(); }, 60000));
+  EXPECT_EQ(Review()->windowTitle(), t.title);
+  EXPECT_EQ(Review()->Moves->headerItem()->text(2), t.moveHeader);
+  EXPECT_EQ(Review()->PlayFromButton->text(), t.playFrom);
+  EXPECT_EQ(Review()->Status->text(), t.done);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndCzech, ReviewLanguageTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Czech" : "English"; });
 
 }  // namespace
