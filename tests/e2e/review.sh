@@ -31,13 +31,30 @@ review=$(wait_window '^Review$')
 xdotool windowmove --sync "$review" 0 520  # below the main window, leaving its board in sight
 focus "$review"
 
-# board_shows <cells> <what>: the main board shows those cells (the frames of the moves are
-# drawn on the borders and leave the cells readable).
+# Reads the main board as read_board does, with the frames of the moves (cyan, yellow) taken
+# away first: painted grey as an empty cell's inside, and the grid lines, which they cover and
+# which the reader finds the board by, drawn again where the board was found without frames.
+read_framed_board() {
+  shot "$main" "$work/framed.png"
+  local draw="" k
+  for k in 0 1 2 3 4 5 6 7; do
+    draw+=" line $((grid_x + 31 * k)),$grid_y $((grid_x + 31 * k)),$((grid_y + 217))"
+    draw+=" line $grid_x,$((grid_y + 31 * k)) $((grid_x + 217)),$((grid_y + 31 * k))"
+  done
+  convert "$work/framed.png" -fill '#CFCFCF' -opaque '#00FFFF' -opaque '#FFFF00' \
+    +antialias -stroke black -strokewidth 1 -draw "$draw" "$work/board.png"
+  eval "$("$reader" state "$work/board.png" 7 7)"
+}
+# board_shows <cells> <what>: the main board shows those cells.
 board_shows() {
-  wait_for 5 eval 'read_board "$main" 7 7; [ "$CELLS" = "$1" ]' ||
+  expected="$1"
+  wait_for 5 eval 'read_framed_board; [ "$CELLS" = "$expected" ]' ||
     e2e_fail "the board does not show $2: $CELLS, not $1"
 }
-board_shows "$now" "the last position, selected first"
+# The last position is selected first: the board as it stands, nothing framed.
+wait_for 5 eval 'read_board "$main" 7 7; [ "$CELLS" = "$now" ]' ||
+  e2e_fail "the board does not show the last position, selected first: $CELLS, not $now"
+grid_x=$BOARD_X grid_y=$BOARD_Y
 xdotool key Home
 board_shows "${before[0]}" "the position before move 1"
 xdotool key Down Down
