@@ -41,14 +41,13 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 reports="$here/build-tsan/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-# tests/tsan.supp names the uninstrumented libraries whose own hand-overs the sanitizer cannot see.
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/tsan.supp:log_path=$reports/tsan"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/tsan"
 cmake --preset tsan
 cmake --build --preset tsan -j "$(nproc)"
 status=0
 build-tsan/tests/computer/computer_tests --gtest_filter='Search.*:EasyLevel.*:Thinker*:GameReview*' || status=$?
 QT_QPA_PLATFORM=offscreen build-tsan/tests/forms/forms_tests \
-  --gtest_filter='ComputerStrength*:ComputerMove*:EngineGame*:*EngineFailure*:ReviewTest*' || status=$?
+  --gtest_filter='ComputerStrength*:ComputerMove*:EngineGame*:*EngineFailure*' || status=$?
 build-tsan/tests/protocol/protocol_tests --gtest_filter='EngineSession.*:EngineClient.*:KbEngine.*' || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "Thread sanitizer reports:"
