@@ -52,6 +52,7 @@ MoveJudgement JudgeMove(const rules::Position& before, rules::Move played, const
   const Valued best = Search(before, settings.depth, settings, stop, table);
   j.best = best.best;
   j.bestValue = best.value;
+  if (stop.load()) return j;  // a stopped review wants no second search
   // The move played is weighed as the search weighs each of its moves: its position one
   // ply less deep, from the opponent's side.
   j.playedValue = j.played == j.best ? j.bestValue : -Search(after, settings.depth - 1, settings, stop, table).value;

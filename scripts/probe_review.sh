@@ -64,11 +64,12 @@ wait_for 10 eval '! kill -0 "$game_pid" 2>/dev/null' || e2e_fail "the game did n
 [ -s "$ticks" ] || e2e_fail "no tick log: the game did not end normally"
 for what in game review; do
   awk -v what="$what" 'FNR == NR { if ($1 == what) { from[++n] = $2; to[n] = $3 } next }
-    FNR > 1 && $2 == 1 { for (i = 1; i <= n; ++i) if (prev >= from[i] && $1 <= to[i]) print ($1 - prev) / 1000 }
+    FNR > 1 { for (i = 1; i <= n; ++i) if (prev >= from[i] && $1 <= to[i]) print ($1 - prev) / 1000 }
     { prev = $1 }' "$marks" "$ticks" | sort -n >"$work/intervals"
   count=$(wc -l <"$work/intervals")
   awk -v n="$count" -v what="$what" '{ v[NR] = $1 } END {
     printf "timer, 19x12, %-6s up: median %.2f ms, 99th percentile %.2f ms, largest %.2f ms (%d intervals)\n",
       what, v[int((n + 1) / 2)], v[int(n * 0.99 + 0.5)], v[n], n }' "$work/intervals"
 done
+[ -n "${KB_PROBE_KEEP:-}" ] && cp "$ticks" "$marks" "$KB_PROBE_KEEP"/
 rm -f "$ticks" "$marks"
