@@ -3,16 +3,11 @@
 
 #include "computer/thinker.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <utility>
 
-namespace computer {
+#include "computer/lowered_priority.h"
 
-namespace {
-constexpr int kLoweredNiceness = 10;
-}  // namespace
+namespace computer {
 
 Thinker::Thinker(Answered answered, Priority priority) : answered_(std::move(answered)), priority_(priority) {}
 
@@ -59,7 +54,7 @@ Thinker::Answer Thinker::Think(std::uint64_t ticket, Question& q) {
 }
 
 void Thinker::Work() {
-  if (priority_ == Priority::Lowered) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoweredNiceness);
+  if (priority_ == Priority::Lowered) LowerThisThread();
   std::unique_lock guard(lock_);
   for (;;) {
     changed_.wait(guard, [this] { return ending_ || waiting_; });

@@ -25,6 +25,20 @@ void FillRing(QPainter& painter, const QRect& r, const QColor& colour) {
   painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
   painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
 }
+
+// The hint covers each cell's whole square, border included, two pixels wide.
+QRect HintSquare(rules::Cell cell) { return {31 * cell.X, 31 * cell.Y, 32, 32}; }
+
+// Frames the two cells of a move that names its source as the hint is framed.
+// A frame two pixels wide just inside a cell's square.
+void FrameCell(QPainter& painter, rules::Cell cell, QRgb colour) {
+  FillRing(painter, HintSquare(cell), QColor::fromRgb(colour));
+  FillRing(painter, HintSquare(cell).adjusted(1, 1, -1, -1), QColor::fromRgb(colour));
+}
+
+void FrameMove(QPainter& painter, rules::Move move, const rules::BoardShape& shape, QRgb colour) {
+  for (const rules::Cell cell : {shape.From(move), shape.To(move)}) FrameCell(painter, cell, colour);
+}
 }  // namespace
 
 BoardView::BoardView(platform::Bitmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
@@ -36,6 +50,8 @@ BoardView::BoardView(platform::Bitmap& picture, QWidget* parent) : QWidget(paren
 }
 
 void BoardView::ShowChanges(bool now) {
+  // The game's changes wait while another picture shows; they come with it back.
+  if (other_) return;
   QRegion changed;
   for (const platform::Rect& part : platform::UpdateShownCopy(picture_, shown_, picture_.TakeDirtyAreas()))
     changed += ToQRect(part);
@@ -50,9 +66,6 @@ void BoardView::SetCursor(std::optional<rules::Cell> cell) {
   cursor_ = cell;
   if (cursor_) update(CursorRing(*cursor_));
 }
-
-// The hint covers each cell's whole square, border included, two pixels wide.
-QRect HintSquare(rules::Cell cell) { return {31 * cell.X, 31 * cell.Y, 32, 32}; }
 
 QRegion BoardView::HintArea() const {
   if (!hint_) return {};
@@ -78,18 +91,31 @@ void BoardView::SetPreview(const std::vector<rules::Cell>& cells) {
   for (const rules::Cell cell : preview_) update(HintSquare(cell));
 }
 
+void BoardView::ShowOther(const platform::Bitmap* other, std::optional<rules::Move> played,
+                          std::optional<rules::Move> better, const rules::BoardShape* shape) {
+  if (!other && !other_) return;
+  if (!other) {
+    // Back to the game: what is on screen is no longer the game's picture.
+    shown_ = picture_;
+    picture_.TakeDirtyAreas();
+  }
+  other_ = other;
+  played_ = other ? played : std::nullopt;
+  better_ = other ? better : std::nullopt;
+  otherShape_ = shape;
+  update();
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QImage picture = WrapBitmap(picture_);
+  const QImage picture = WrapBitmap(other_ ? *other_ : picture_);
   for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), picture, area);
-  if (hint_)
-    for (const rules::Cell cell : {hintShape_->From(*hint_), hintShape_->To(*hint_)}) {
-      FillRing(painter, HintSquare(cell), QColor::fromRgb(kHintColour));
-      FillRing(painter, HintSquare(cell).adjusted(1, 1, -1, -1), QColor::fromRgb(kHintColour));
-    }
-  for (const rules::Cell cell : preview_) {
-    FillRing(painter, HintSquare(cell), QColor::fromRgb(kPreviewColour));
-    FillRing(painter, HintSquare(cell).adjusted(1, 1, -1, -1), QColor::fromRgb(kPreviewColour));
+  if (other_) {
+    if (played_) FrameMove(painter, *played_, *otherShape_, kPlayedColour);
+    if (better_) FrameMove(painter, *better_, *otherShape_, kHintColour);
+  } else {
+    if (hint_) FrameMove(painter, *hint_, *hintShape_, kHintColour);
+    for (const rules::Cell cell : preview_) FrameCell(painter, cell, kPreviewColour);
   }
   if (!cursor_) return;
   const QRect ring = CursorRing(*cursor_);

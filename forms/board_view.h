@@ -47,6 +47,14 @@ class BoardView : public QWidget {
   void SetReading(const BoardReading* reading) { reading_ = reading; }
   const BoardReading* Reading() const { return reading_; }
 
+  // Shows `other` in place of the game's picture (a position looked at in the review), with
+  // the move played framed in kPlayedColour and the better one, if any, as a hint is. The
+  // moves name their sources. Null shows the game's picture again, as it is now.
+  void ShowOther(const platform::Bitmap* other, std::optional<rules::Move> played = std::nullopt,
+                 std::optional<rules::Move> better = std::nullopt, const rules::BoardShape* shape = nullptr);
+  bool ShowsOther() const { return other_ != nullptr; }
+  static constexpr QRgb kPlayedColour = 0xFF00FFFF;  // cyan: no other frame, hatch or bubble uses it
+
   std::function<void(int x, int y)> OnMouseDown;
   // The mouse moved over the picture (with mouse tracking on), or left it.
   std::function<void(std::optional<rules::Cell> cell)> OnMouseOver;
@@ -68,6 +76,10 @@ class BoardView : public QWidget {
   const rules::BoardShape* hintShape_ = nullptr;  // with hint_
   std::vector<rules::Cell> preview_;
   const BoardReading* reading_ = nullptr;
+
+  const platform::Bitmap* other_ = nullptr;
+  std::optional<rules::Move> played_, better_;  // framed over other_
+  const rules::BoardShape* otherShape_ = nullptr;
 };
 
 // Image1: the background picture, drawn unscaled from the top-left corner and cut off at the

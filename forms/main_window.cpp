@@ -25,6 +25,7 @@
 #include "forms/fonts.h"
 #include "forms/language_chooser.h"
 #include "forms/program_folder.h"
+#include "forms/review_window.h"
 #include "forms/settings.h"
 #include "forms/spoken_notice.h"
 #include "forms/standard_keys.h"
@@ -63,9 +64,10 @@ TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers, Dialogs& dialogs)
   FormCreate();
 }
 
-// The narrator reads the game, which goes before the board view and the narrator, children of
-// the window, are deleted: it goes first.
+// The review gives the board back to the game, and the narrator reads the game: the game goes
+// before the window's children are deleted, so both go first.
 TForm1::~TForm1() {
+  delete review_.data();
   Image2->OnMouseOver = nullptr;
   delete narrator_;
 }
@@ -142,6 +144,9 @@ void TForm1::BuildMenu() {
   Hint1 = AddCommand(Move1, "Hint1");
   Hint1->setShortcut(QKeySequence(Qt::Key_H));
   connect(Hint1, &QAction::triggered, &game_, &game::GameInProgress::Hint);
+  Review1 = AddCommand(Move1, "Review1");
+  Review1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  connect(Review1, &QAction::triggered, this, [this] { Guarded([this] { Review1Click(); }); });
   Move1->addSeparator();
   Repeatlastmove1 = AddCommand(Move1, "Repeatlastmove1");
   Repeatlastmove1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -178,7 +183,8 @@ void TForm1::BuildMenu() {
   About1 = AddCommand(Help1, "About1");
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   // Shortcuts work while the window is enabled, whether or not the menu is open.
-  for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1, Repeatlastmove1})
+  for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1, Review1,
+                          Repeatlastmove1})
     action->setShortcutContext(Qt::WindowShortcut);
   AddStandardKeys(*this, {Newgame1, Loadgame1, Savegame1, Exit1, Gamerules1});
 }
@@ -207,6 +213,7 @@ void TForm1::RetranslateUi() {
   Undomove1->setText(tr("Undo move"));
   Redomove1->setText(tr("Redo move"));
   Hint1->setText(tr("Hint"));
+  Review1->setText(tr("Review"));
   Repeatlastmove1->setText(tr("Repeat last move"));
   Configuration1->setTitle(tr("Configuration"));
   Largeplayerturn1->setText(tr("Large player turn"));
@@ -367,6 +374,15 @@ void TForm1::About1Click() {
 // The last move's text, as a screen reader heard it, for whoever missed it.
 void TForm1::Repeatlastmove1Click() {
   dialogs_.Tell(this, Dialogs::Sign::None, tr("Last move"), narrator_->LastMoveText());
+}
+
+void TForm1::Review1Click() {
+  game_.EndHint();
+  review_ = new ReviewWindow(game_.RecordUpToBoard(), game_.Lists(), *Image2, this);
+  review_->setAttribute(Qt::WA_DeleteOnClose);
+  review_->setWindowModality(Qt::WindowModal);
+  review_->OnPlayFrom = [this](std::size_t ply) { game_.PlayFrom(ply); };
+  review_->show();
 }
 
 void TForm1::Savegame1Click() {

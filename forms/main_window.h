@@ -6,6 +6,7 @@
 // bars) under the menu, passes the mouse's and the keyboard's presses on to it, and asks the
 // exit question. The game itself, its loop and its players live in game::GameInProgress.
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,7 @@ class SpokenNotice;
 class Dialogs;
 class StatusBarWidget;
 class TForm6;
+class ReviewWindow;
 
 // What the main window asks of the windows created after it. Until they exist, nothing
 // happens (the board is built and the first turn shown while the main window is created).
@@ -101,6 +103,8 @@ class TForm1 : public QMainWindow, public GameCommands {
   void Highscore1Click();
   void Gamerules1Click();
   void About1Click();
+  // Opens the review of the game in progress; the main window waits while it is up.
+  void Review1Click();
   void Repeatlastmove1Click();
   // Loads a saved game; a file that is not one is refused with a message.
   void LoadGameFile(const std::string& path);
@@ -148,6 +152,8 @@ class TForm1 : public QMainWindow, public GameCommands {
   QAction* Undomove1 = nullptr;
   QAction* Redomove1 = nullptr;
   QAction* Hint1 = nullptr;
+  QAction* Review1 = nullptr;
+  QPointer<ReviewWindow> review_;  // while it is up
   QAction* Repeatlastmove1 = nullptr;
   QMenu* Configuration1 = nullptr;
   QAction* Largeplayerturn1 = nullptr;

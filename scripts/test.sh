@@ -45,7 +45,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/t
 cmake --preset tsan
 cmake --build --preset tsan -j "$(nproc)"
 status=0
-build-tsan/tests/computer/computer_tests --gtest_filter='Search.*:EasyLevel.*:Thinker*' || status=$?
+build-tsan/tests/computer/computer_tests --gtest_filter='Search.*:EasyLevel.*:Thinker*:GameReview*' || status=$?
 QT_QPA_PLATFORM=offscreen build-tsan/tests/forms/forms_tests \
   --gtest_filter='ComputerStrength*:ComputerMove*:EngineGame*:*EngineFailure*' || status=$?
 build-tsan/tests/protocol/protocol_tests --gtest_filter='EngineSession.*:EngineClient.*:KbEngine.*' || status=$?

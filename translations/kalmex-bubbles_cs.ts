@@ -467,6 +467,10 @@ Radek %1: %2.</translation>
         <source>Last move</source>
         <translation>Posledni tah</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Rozbor partie</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
@@ -679,6 +683,77 @@ Radek %1: %2.</translation>
     <message>
         <source>Unexpected error</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation>Rozbor partie</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>C.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Hrac</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Tah</translation>
+    </message>
+    <message>
+        <source>Turned</source>
+        <translation>Prebarveno</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Ztrata</translation>
+    </message>
+    <message>
+        <source>Better move</source>
+        <translation>Lepsi tah</translation>
+    </message>
+    <message>
+        <source>Evaluation in bubbles, from Blue&apos;s side</source>
+        <translation>Hodnoceni v bublinach z pohledu modreho</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrusit</translation>
+    </message>
+    <message>
+        <source>&amp;Play from here</source>
+        <translation>&amp;Hrat odtud</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Za&amp;vrit</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>konec</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modry</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zeleny</translation>
+    </message>
+    <message>
+        <source>Judging the moves: %1 of %2</source>
+        <translation>Posuzuji tahy: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Judging cancelled after %1 of %2</source>
+        <translation>Posuzovani zruseno po %1 z %2</translation>
+    </message>
+    <message>
+        <source>Every move judged</source>
+        <translation>Vsechny tahy posouzeny</translation>
     </message>
 </context>
 </TS>

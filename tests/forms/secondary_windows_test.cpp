@@ -418,6 +418,7 @@ std::vector<Caption> Captions() {
       {"Open record", [] { return Text("Openrecord1"); }, "Open record", "Otevrit zaznam"},
       {"Continue last game", [] { return Text("Continuelastgame1"); }, "Continue last game", "Pokracovat v posledni hre"},
       {"Exit", [] { return Text("Exit1"); }, "Exit", "Konec"},
+      {"Review", [] { return Text("Review1"); }, "Review", "Rozbor partie"},
       {"Configuration", [] { return MenuTitle(2); }, "Configuration", "Konfigurace"},
       {"Large player turn", [] { return Text("Largeplayerturn1"); }, "Large player turn", "Velky ukazatel hrace"},
       {"turn indicator", [] { return Form4->windowTitle(); }, "Turn now", "Na tahu je"},
