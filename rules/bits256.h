@@ -16,6 +16,8 @@ class Bits256 {
   static constexpr int kBits = 256;
 
   constexpr Bits256() = default;
+  // The same set: lets code written for any cell set type take a Bits256 as it is.
+  static constexpr Bits256 Of(const Bits256& b) { return b; }
   static constexpr Bits256 Single(int bit) {
     Bits256 b;
     b.words_[std::size_t(bit >> 6)] = std::uint64_t{1} << (bit & 63);

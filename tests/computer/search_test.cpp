@@ -120,6 +120,24 @@ bool IsLegal(const Position& p, Move m) {
   return std::find(moves.begin(), moves.end(), m) != moves.end();
 }
 
+// The budget counts from when the question came, not from the call: a question that waited
+// out its budget before the search began gets a legal move at once, without a deeper search.
+TEST(Search, ABudgetSpentBeforeTheCallEndsTheSearchAtOnce) {
+  std::mt19937 rng(7);
+  const Position crowded = test_positions::RandomPosition(19, 12, 0.7, rules::kBlue, rng);
+  for (const Position& p : {Position::Start(7, 7), crowded}) {
+    computer::SearchSettings s;
+    s.budget = std::chrono::milliseconds(500);
+    s.startedAt = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    computer::TranspositionTable table(s.tableBytes);
+    const std::atomic<bool> stop{false};
+    const computer::SearchResult r = computer::SearchBestMove(p, s, stop, table);
+    ASSERT_TRUE(r.hasMove);
+    EXPECT_TRUE(IsLegal(p, r.best));
+    EXPECT_LE(r.depth, 1);
+  }
+}
+
 TEST(Search, AStopRequestEndsTheSearchWithALegalMove) {
   std::mt19937 rng(5);
   const Position crowded = test_positions::RandomPosition(19, 12, 0.6, rules::kGreen, rng);
