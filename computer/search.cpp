@@ -40,9 +40,22 @@ constexpr rules::Move kNoMove = rules::Move::Clone(0xFF);  // to no cell: matche
 // loop that orders every position's moves.
 bool Same(rules::Move a, rules::Move b) { return a.from == b.from && a.to == b.to; }
 
-struct ScoredMove {
-  int order;
-  rules::Move move;
+// A move with its place in the order, in one word: the order above (its sign bit flipped, so
+// that the unsigned halves compare as the orders do), the move's bytes below. Sorting and
+// copying move whole words, never part of one.
+class ScoredMove {
+ public:
+  ScoredMove(int order, rules::Move m)
+      : bits_(std::uint64_t(std::uint32_t(order) ^ kSign) << 32 | std::uint64_t(m.from) | std::uint64_t(m.to) << 8 |
+              std::uint64_t(m.jump) << 16) {}
+  int Order() const { return int(std::uint32_t(bits_ >> 32) ^ kSign); }
+  rules::Move Move() const { return {std::uint8_t(bits_), std::uint8_t(bits_ >> 8), bool(bits_ >> 16 & 1)}; }
+  // By the order alone: moves of the same order stay as the sort leaves them.
+  static bool Before(ScoredMove a, ScoredMove b) { return a.bits_ >> 32 > b.bits_ >> 32; }
+
+ private:
+  static constexpr std::uint32_t kSign = 0x80000000u;
+  std::uint64_t bits_;
 };
 
 // A won game's score counts the moves from the root; the table keeps it counted from the
@@ -140,20 +153,25 @@ std::vector<ScoredMove>& Searcher<Set>::OrderedMoves(const Surroundings<Set>& s,
                                                      rules::Move tableMove) {
   std::vector<ScoredMove>& list = lists_[std::size_t(ply)];
   list.clear();
-  // What each target turns, and each jump's own bubbles beside the hole it leaves: counted
-  // for every cell at once rather than for each of the many moves that share a cell.
+  // What each move wins, less a jump's own bubbles beside the hole it leaves, by cell: the
+  // targets' captures and the bubbles' neighbours counted for all cells at once, and kept for
+  // the many moves that share a target or a bubble (targets are empty, bubbles are not, so
+  // one table holds both).
+  std::array<int, rules::CellGeometry<Set>::kCells> worth;
   const rules::NeighbourCounts<Set> gains = g_.CountNeighbours(s.theirs);
+  s.mineReach.ForEach([&](int to) { worth[std::size_t(to)] = kBubbleOrder * gains.At(to); });
   const rules::NeighbourCounts<Set> holes = g_.CountNeighbours(s.mine);
+  s.mine.ForEach([&](int from) { worth[std::size_t(from)] = -kHoleOrder * holes.At(from); });
+  const std::array<rules::Move, 2>& killers = killers_[std::size_t(ply)];
   rules::ForEachMoveOf(g_, s.mine, s.empty, [&](rules::Move m) {
-    int order = kBubbleOrder * (gains.At(m.to) + (m.IsClone() ? 1 : 0));
-    if (m.jump) order -= kHoleOrder * holes.At(m.from);
+    int order = worth[m.to] + (m.jump ? worth[m.from] : kBubbleOrder);
     if (Same(m, tableMove)) order += 1 << 28;
-    else if (Same(m, killers_[std::size_t(ply)][0])) order += kKillerBonus;
-    else if (Same(m, killers_[std::size_t(ply)][1])) order += kSecondKillerBonus;
+    else if (Same(m, killers[0])) order += kKillerBonus;
+    else if (Same(m, killers[1])) order += kSecondKillerBonus;
     order += std::min(History(me, m), kMostHistory);
-    list.push_back({order, m});
+    list.emplace_back(order, m);
   });
-  std::sort(list.begin(), list.end(), [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
+  std::sort(list.begin(), list.end(), ScoredMove::Before);
   return list;
 }
 
@@ -190,11 +208,11 @@ int Searcher<Set>::Search(const Board<Set>& pos, std::uint64_t key, int depth, i
   const rules::Player me = pos.toMove;
   std::vector<ScoredMove>& moves = OrderedMoves(s, me, ply, tableMove);
   int best = -kInfinity;
-  rules::Move bestMove = moves.front().move;
+  rules::Move bestMove = moves.front().Move();
   for (std::size_t i = 0; i < moves.size(); ++i) {
-    const rules::Move m = moves[i].move;
+    const rules::Move m = moves[i].Move();
     const int score =
-        SearchMove(pos, key, m, i == 0, LateMoveReduction(depth, i, moves[i].order), depth, alpha, beta, ply);
+        SearchMove(pos, key, m, i == 0, LateMoveReduction(depth, i, moves[i].Order()), depth, alpha, beta, ply);
     if (stopped_) return 0;
     if (score > best) {
       best = score;
@@ -247,7 +265,7 @@ SearchResult Searcher<Set>::Run(const Board<Set>& root, std::uint64_t key) {
   // The root's moves start in the order of their immediate worth.
   std::vector<rules::Move> rootMoves;
   for (const ScoredMove& sm : OrderedMoves(Surroundings<Set>(g_, root.Mine(), root.Theirs()), root.toMove, 0, kNoMove))
-    rootMoves.push_back(sm.move);
+    rootMoves.push_back(sm.Move());
   if (rootMoves.empty()) return result;
   result.hasMove = true;
   result.best = rootMoves.front();

@@ -35,6 +35,8 @@ struct NeighbourCounts {
       carry = next;
     }
   }
+  // The cells with a count above 0.
+  Set Nonzero() const { return planes[0] | planes[1] | planes[2] | planes[3]; }
   // The highest count among `among`, 0 for an empty set: the planes from the highest down,
   // keeping the cells that have each bit while any does.
   int Highest(Set among) const {
@@ -86,18 +88,29 @@ class CellGeometry {
   }
 
   // For every cell, how many of its eight neighbours are in `cells` (bits beyond the board
-  // may be set in the planes; only the board's cells are meant to be read).
+  // may be set in the planes; only the board's cells are meant to be read). Added as numbers
+  // of bit planes: each row's three neighbouring columns first, then the rows above and below
+  // with the cell's own row less the cell, so that only six shifts are made.
   NeighbourCounts<Set> CountNeighbours(const Set& cells) const {
+    const Set left = (cells & dropLeft_[1]) >> 1, right = (cells & dropRight_[1]) << 1;
+    // Each cell's own and side cells, 0 … 3, and its side cells alone, 0 … 2.
+    const Set across = left ^ right;
+    const Set three0 = across ^ cells, three1 = (left & right) | (cells & across);
+    const Set sides0 = across, sides1 = left & right;
+    const Set above0 = three0 << columns_, above1 = three1 << columns_;
+    const Set below0 = three0 >> columns_, below1 = three1 >> columns_;
+    // Bit 0 of the sum, with its carry into bit 1; then bit 1 of the three numbers and that
+    // carry, whose two carries make bits 2 and 3.
     NeighbourCounts<Set> counts;
-    const Set right = (cells & dropRight_[1]) << 1, left = (cells & dropLeft_[1]) >> 1;
-    // Each of the three columns around a cell, from the row above and the row below; the
-    // cell's own row without the cell.
-    for (const Set& column : {left, cells, right}) {
-      counts.Add(column << columns_);
-      counts.Add(column >> columns_);
-    }
-    counts.Add(left);
-    counts.Add(right);
+    const Set pair0 = above0 ^ below0;
+    counts.planes[0] = pair0 ^ sides0;
+    const Set carry0 = (above0 & below0) | (sides0 & pair0);
+    const Set pair1 = above1 ^ below1;
+    const Set sum1 = pair1 ^ sides1, carry1 = (above1 & below1) | (sides1 & pair1);
+    counts.planes[1] = sum1 ^ carry0;
+    const Set carry1b = sum1 & carry0;
+    counts.planes[2] = carry1 ^ carry1b;
+    counts.planes[3] = carry1 & carry1b;
     return counts;
   }
 
