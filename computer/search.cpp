@@ -235,6 +235,8 @@ int Searcher<Set>::SearchMove(const Board<Set>& pos, std::uint64_t key, rules::M
   Board<Set> child = pos;
   const Set turned = child.Play(g_, m);
   const std::uint64_t childKey = rules::Zobrist::After(key, pos.toMove, m, turned);
+  // Only a position searched deeper than its evaluation looks in the table.
+  if (depth - 1 - reduction > 0) table_.Prefetch(childKey);
   if (first) return -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
   int score = -Search(child, childKey, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
   if (score > alpha && reduction > 0) score = -Search(child, childKey, depth - 1, -alpha - 1, -alpha, ply + 1);
