@@ -42,7 +42,9 @@ bool IsWinOrLoss(int score);
 
 // How long before the budget's end the search stops, for the answer to reach whoever asked
 // (the thread that waits, a controller at the other end of a pipe) on a busy machine: a few
-// milliseconds and a twenty-fifth of the budget, at most half of it.
+// milliseconds and a tenth of the budget, at most half of it: on a machine whose cores are all
+// busy, each of the threads the answer passes (the searcher's, the controller's) may wait
+// several milliseconds for a core.
 std::chrono::microseconds AnswerMargin(std::chrono::milliseconds budget);
 
 // Searches until the budget (less the margin) is spent, the depth is reached, the game's end is found, or

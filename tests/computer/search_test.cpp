@@ -120,24 +120,6 @@ bool IsLegal(const Position& p, Move m) {
   return std::find(moves.begin(), moves.end(), m) != moves.end();
 }
 
-// The budget counts from when the question came, not from the call: a question that waited
-// out its budget before the search began gets a legal move at once, without a deeper search.
-TEST(Search, ABudgetSpentBeforeTheCallEndsTheSearchAtOnce) {
-  std::mt19937 rng(7);
-  const Position crowded = test_positions::RandomPosition(19, 12, 0.7, rules::kBlue, rng);
-  for (const Position& p : {Position::Start(7, 7), crowded}) {
-    computer::SearchSettings s;
-    s.budget = std::chrono::milliseconds(500);
-    s.startedAt = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-    computer::TranspositionTable table(s.tableBytes);
-    const std::atomic<bool> stop{false};
-    const computer::SearchResult r = computer::SearchBestMove(p, s, stop, table);
-    ASSERT_TRUE(r.hasMove);
-    EXPECT_TRUE(IsLegal(p, r.best));
-    EXPECT_LE(r.depth, 1);
-  }
-}
-
 TEST(Search, AStopRequestEndsTheSearchWithALegalMove) {
   std::mt19937 rng(5);
   const Position crowded = test_positions::RandomPosition(19, 12, 0.6, rules::kGreen, rng);
@@ -151,6 +133,17 @@ TEST(Search, AStopRequestEndsTheSearchWithALegalMove) {
     ASSERT_TRUE(first.hasMove);
     EXPECT_TRUE(IsLegal(p, first.best));
     EXPECT_EQ(first.depth, 0);
+
+    // A budget that ran out before the call (the question waited): the budget counts from
+    // the question's arrival, so the search ends as at once, without a deeper search.
+    computer::SearchSettings late = s;
+    late.budget = std::chrono::milliseconds(500);
+    late.startedAt = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    const std::atomic<bool> notStopped{false};
+    const computer::SearchResult spent = computer::SearchBestMove(p, late, notStopped, table);
+    ASSERT_TRUE(spent.hasMove);
+    EXPECT_TRUE(IsLegal(p, spent.best));
+    EXPECT_LE(spent.depth, 1);
 
     // Stopped from another thread while it thinks.
     std::atomic<bool> stop{false};
