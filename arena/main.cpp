@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     const arena::MatchResult r = arena::RunMatch(s, std::cerr);
     PrintThinkTimes("A", s.a.Name(), r.a);
     PrintThinkTimes("B", s.b.Name(), r.b);
+    // An engine program's answer must reach the controller within its movetime.
+    if (s.moveMs > 0 && (s.a.IsEngine() || s.b.IsEngine()))
+      std::printf("moves that took longer than %d ms: A %d of %d, B %d of %d\n", s.moveMs, r.a.MovesOver(s.moveMs),
+                  r.a.Moves(), r.b.MovesOver(s.moveMs), r.b.Moves());
     std::printf("games ended by the move limit (%d moves): %d\n", arena::MoveLimit(s.columns, s.rows), r.adjudicated);
     if (s.a.IsEngine() || s.b.IsEngine()) std::printf("games lost by forfeit: A %d, B %d\n", r.forfeitsA, r.forfeitsB);
     std::printf("%s\n", arena::ResultLine(s.a.Name(), s.b.Name(), r.wins, r.draws, r.losses).c_str());

@@ -22,6 +22,7 @@ struct MatchSettings {
   int columns = 7, rows = 7;
   std::uint32_t seed = 1;
   int jobs = 1;
+  int moveMs = 0;  // --move-ms, 0 when not given
   // When set, the levels start every game's draws from it (as kb-engine --seed does), instead
   // of from a seed of their own for each game and side.
   std::optional<std::uint32_t> levelSeed;

@@ -125,7 +125,8 @@ std::variant<MatchSettings, std::string> ParseArguments(int argc, const char* co
   const auto b = ParsePlayer(given, "--b", *moveMs, std::get<EngineTerms>(terms));
   if (const auto* error = std::get_if<std::string>(&b)) return *error;
   MatchSettings settings{std::get<PlayerSpec>(a), std::get<PlayerSpec>(b), int(*games), int(*columns), int(*rows),
-                         std::uint32_t(*seed),   int(*jobs),             levelSeed,     {}};
+                         std::uint32_t(*seed),   int(*jobs),             int(*moveMs), levelSeed,
+                         {}};
   if (given.count("--records")) {
     settings.recordsFolder = given["--records"];
     std::error_code error;

@@ -32,6 +32,10 @@ double ThinkTimes::PercentileMs(double share) const {
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
+int ThinkTimes::MovesOver(double ms) const {
+  return int(std::count_if(ms_.begin(), ms_.end(), [ms](double t) { return t > ms; }));
+}
+
 double ThinkTimes::MaxCpuMs() const { return cpuMs_.empty() ? 0.0 : *std::max_element(cpuMs_.begin(), cpuMs_.end()); }
 
 double ThreadCpuMs() {

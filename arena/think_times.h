@@ -18,6 +18,8 @@ class ThinkTimes {
   // The time that `share` (0 … 1) of the moves stayed within; 0 without moves.
   double PercentileMs(double share) const;
   double MaxMs() const { return PercentileMs(1.0); }
+  // The moves that took longer than `ms`.
+  int MovesOver(double ms) const;
   double MaxCpuMs() const;
 
  private:

@@ -35,6 +35,7 @@ std::optional<rules::Move> EasyChoice(const rules::Position& pos, platform::Rand
 SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits) {
   SearchSettings s;
   s.budget = limits.budget;
+  s.startedAt = limits.startedAt;
   // Hard looks four moves ahead at most, which it mostly reaches well within its budget;
   // Expert as deep as its budget allows.
   s.maxDepth = level == Level::Hard ? kHardDepth : s.maxDepth;

@@ -26,6 +26,8 @@ std::optional<Level> LevelNamed(std::string_view name);
 
 struct SearchLimits {
   std::chrono::milliseconds budget;  // the most a searching level thinks
+  // When the budget began (the question's arrival); the call when unset.
+  std::optional<std::chrono::steady_clock::time_point> startedAt = std::nullopt;
 };
 // 0.2 s for Hard, 1 s for Expert; the other levels do not search.
 SearchLimits DefaultLimits(Level level);

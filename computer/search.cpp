@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "computer/evaluation_of_sets.h"
 #include "computer/transposition_table.h"
 #include "rules/zobrist.h"
 
@@ -39,9 +40,22 @@ constexpr rules::Move kNoMove = rules::Move::Clone(0xFF);  // to no cell: matche
 // loop that orders every position's moves.
 bool Same(rules::Move a, rules::Move b) { return a.from == b.from && a.to == b.to; }
 
-struct ScoredMove {
-  int order;
-  rules::Move move;
+// A move with its place in the order, in one word: the order above (its sign bit flipped, so
+// that the unsigned halves compare as the orders do), the move's bytes below. Sorting and
+// copying move whole words, never part of one.
+class ScoredMove {
+ public:
+  ScoredMove(int order, rules::Move m)
+      : bits_(std::uint64_t(std::uint32_t(order) ^ kSign) << 32 | std::uint64_t(m.from) | std::uint64_t(m.to) << 8 |
+              std::uint64_t(m.jump) << 16) {}
+  int Order() const { return int(std::uint32_t(bits_ >> 32) ^ kSign); }
+  rules::Move Move() const { return {std::uint8_t(bits_), std::uint8_t(bits_ >> 8), bool(bits_ >> 16 & 1)}; }
+  // By the order alone: moves of the same order stay as the sort leaves them.
+  static bool Before(ScoredMove a, ScoredMove b) { return a.bits_ >> 32 > b.bits_ >> 32; }
+
+ private:
+  static constexpr std::uint32_t kSign = 0x80000000u;
+  std::uint64_t bits_;
 };
 
 // A won game's score counts the moves from the root; the table keeps it counted from the
@@ -64,33 +78,56 @@ int LateMoveReduction(int depth, std::size_t index, int order) {
 }
 
 // The player to move has no move: the game is over and the counts decide.
-int GameOverScore(const rules::Position& pos, int ply) {
-  const int lead = pos.Count(pos.ToMove()) - pos.Count(rules::Opponent(pos.ToMove()));
+template <class Set>
+int GameOverScore(const Surroundings<Set>& s, int ply) {
+  const int lead = s.mine.Count() - s.theirs.Count();
   return lead > 0 ? kWinScore - ply : lead < 0 ? -kWinScore + ply : 0;
 }
 
+// The search's own position, its cells in the set type that fits the board.
+template <class Set>
+struct Board {
+  std::array<Set, 2> bubbles;
+  rules::Player toMove;
+
+  explicit Board(const rules::Position& pos) : bubbles{Set::Of(pos.Bubbles(rules::kBlue)), Set::Of(pos.Bubbles(rules::kGreen))}, toMove(pos.ToMove()) {}
+  const Set& Mine() const { return bubbles[toMove]; }
+  const Set& Theirs() const { return bubbles[rules::Opponent(toMove)]; }
+  // As rules::Position::Play does it; returns the turned cells.
+  Set Play(const rules::CellGeometry<Set>& g, rules::Move m) {
+    const rules::Player me = toMove;
+    toMove = rules::Opponent(me);
+    return rules::MakeMove(g, bubbles[me], bubbles[toMove], m);
+  }
+};
+
+template <class Set>
 class Searcher {
  public:
-  Searcher(const SearchSettings& settings, const std::atomic<bool>& stop, TranspositionTable& table)
-      : settings_(settings),
+  Searcher(const rules::CellGeometry<Set>& geometry, const SearchSettings& settings, const std::atomic<bool>& stop,
+           TranspositionTable& table, Clock::time_point deadline, Clock::time_point softDeadline)
+      : g_(geometry),
+        settings_(settings),
         stop_(stop),
-        deadline_(Clock::now() + settings.budget),
+        deadline_(deadline),
+        softDeadline_(softDeadline),
         table_(table),
         history_(2 * 256 * 256, 0),
         lists_(kMaxPly) {}
 
-  SearchResult Run(const rules::Position& root);
+  SearchResult Run(const Board<Set>& root, std::uint64_t key);
 
  private:
-  int Search(const rules::Position& pos, std::uint64_t key, int depth, int alpha, int beta, int ply);
+  int Search(const Board<Set>& pos, std::uint64_t key, int depth, int alpha, int beta, int ply);
   // Makes the move and searches what follows: the first move of a position with the whole
   // window, a later one first with a null window and `reduction` less deep, then again in
   // full when it beats alpha.
-  int SearchMove(const rules::Position& pos, std::uint64_t key, rules::Move m, bool first, int reduction, int depth, int alpha, int beta,
-                 int ply);
-  int SearchRoot(const rules::Position& root, std::uint64_t key, int depth, std::vector<rules::Move>& rootMoves, rules::Move& best, bool& firstDone);
-  // Lists the moves of `pos` into lists_[ply], the most promising first.
-  std::vector<ScoredMove>& OrderedMoves(const rules::Position& pos, int ply, rules::Move tableMove);
+  int SearchMove(const Board<Set>& pos, std::uint64_t key, rules::Move m, bool first, int reduction, int depth, int alpha,
+                 int beta, int ply);
+  int SearchRoot(const Board<Set>& root, std::uint64_t key, int depth, std::vector<rules::Move>& rootMoves,
+                 rules::Move& best, bool& firstDone);
+  // Lists the moves of the position into lists_[ply], the most promising first.
+  std::vector<ScoredMove>& OrderedMoves(const Surroundings<Set>& s, rules::Player me, int ply, rules::Move tableMove);
   int& History(rules::Player p, rules::Move m) { return history_[std::size_t(p) * 65536 + std::size_t(m.from) * 256 + m.to]; }
   void RememberCutoff(rules::Player p, rules::Move m, int depth, int ply);
   bool OutOfTime() {
@@ -98,9 +135,11 @@ class Searcher {
     return stopped_;
   }
 
+  const rules::CellGeometry<Set>& g_;
   const SearchSettings& settings_;
   const std::atomic<bool>& stop_;
-  Clock::time_point deadline_;
+  Clock::time_point deadline_;      // the search returns by then
+  Clock::time_point softDeadline_;  // no new depth starts after this
   TranspositionTable& table_;
   std::vector<int> history_;
   std::array<std::array<rules::Move, 2>, kMaxPly> killers_{};
@@ -109,26 +148,35 @@ class Searcher {
   bool stopped_ = false;
 };
 
-std::vector<ScoredMove>& Searcher::OrderedMoves(const rules::Position& pos, int ply, rules::Move tableMove) {
+template <class Set>
+std::vector<ScoredMove>& Searcher<Set>::OrderedMoves(const Surroundings<Set>& s, rules::Player me, int ply,
+                                                     rules::Move tableMove) {
   std::vector<ScoredMove>& list = lists_[std::size_t(ply)];
   list.clear();
-  const rules::BoardShape& s = pos.Shape();
-  const rules::Player me = pos.ToMove();
-  const rules::Bits256& mine = pos.Bubbles(me);
-  rules::ForEachMove(pos, [&](rules::Move m) {
-    int order = kBubbleOrder * (pos.Gain(m.to) + (m.IsClone() ? 1 : 0));
-    if (m.jump) order -= kHoleOrder * (s.Near(m.from) & mine).Count();
+  // What each move wins, less a jump's own bubbles beside the hole it leaves, by cell: the
+  // targets' captures and the bubbles' neighbours counted for all cells at once, and kept for
+  // the many moves that share a target or a bubble (targets are empty, bubbles are not, so
+  // one table holds both).
+  std::array<int, rules::CellGeometry<Set>::kCells> worth;
+  const rules::NeighbourCounts<Set> gains = g_.CountNeighbours(s.theirs);
+  s.mineReach.ForEach([&](int to) { worth[std::size_t(to)] = kBubbleOrder * gains.At(to); });
+  const rules::NeighbourCounts<Set> holes = g_.CountNeighbours(s.mine);
+  s.mine.ForEach([&](int from) { worth[std::size_t(from)] = -kHoleOrder * holes.At(from); });
+  const std::array<rules::Move, 2>& killers = killers_[std::size_t(ply)];
+  rules::ForEachMoveOf(g_, s.mine, s.empty, [&](rules::Move m) {
+    int order = worth[m.to] + (m.jump ? worth[m.from] : kBubbleOrder);
     if (Same(m, tableMove)) order += 1 << 28;
-    else if (Same(m, killers_[std::size_t(ply)][0])) order += kKillerBonus;
-    else if (Same(m, killers_[std::size_t(ply)][1])) order += kSecondKillerBonus;
+    else if (Same(m, killers[0])) order += kKillerBonus;
+    else if (Same(m, killers[1])) order += kSecondKillerBonus;
     order += std::min(History(me, m), kMostHistory);
-    list.push_back({order, m});
+    list.emplace_back(order, m);
   });
-  std::sort(list.begin(), list.end(), [](const ScoredMove& a, const ScoredMove& b) { return a.order > b.order; });
+  std::sort(list.begin(), list.end(), ScoredMove::Before);
   return list;
 }
 
-void Searcher::RememberCutoff(rules::Player p, rules::Move m, int depth, int ply) {
+template <class Set>
+void Searcher<Set>::RememberCutoff(rules::Player p, rules::Move m, int depth, int ply) {
   auto& k = killers_[std::size_t(ply)];
   if (!Same(k[0], m)) {
     k[1] = k[0];
@@ -138,10 +186,12 @@ void Searcher::RememberCutoff(rules::Player p, rules::Move m, int depth, int ply
   h = std::min(h + depth * depth, 1 << 20);
 }
 
-int Searcher::Search(const rules::Position& pos, std::uint64_t key, int depth, int alpha, int beta, int ply) {
+template <class Set>
+int Searcher<Set>::Search(const Board<Set>& pos, std::uint64_t key, int depth, int alpha, int beta, int ply) {
   if (OutOfTime()) return 0;
-  if (!pos.CanMove(pos.ToMove())) return GameOverScore(pos, ply);
-  if (depth <= 0 || ply >= kMaxPly - 1) return Evaluate(pos, settings_.weights);
+  const Surroundings<Set> s(g_, pos.Mine(), pos.Theirs());
+  if (s.Stuck()) return GameOverScore(s, ply);
+  if (depth <= 0 || ply >= kMaxPly - 1) return EvaluateOf(g_, s, settings_.weights);
 
   const int alphaBefore = alpha;
   rules::Move tableMove = kNoMove;
@@ -155,14 +205,14 @@ int Searcher::Search(const rules::Position& pos, std::uint64_t key, int depth, i
     }
   }
 
-  const rules::Player me = pos.ToMove();
-  std::vector<ScoredMove>& moves = OrderedMoves(pos, ply, tableMove);
+  const rules::Player me = pos.toMove;
+  std::vector<ScoredMove>& moves = OrderedMoves(s, me, ply, tableMove);
   int best = -kInfinity;
-  rules::Move bestMove = moves.front().move;
+  rules::Move bestMove = moves.front().Move();
   for (std::size_t i = 0; i < moves.size(); ++i) {
-    const rules::Move m = moves[i].move;
+    const rules::Move m = moves[i].Move();
     const int score =
-        SearchMove(pos, key, m, i == 0, LateMoveReduction(depth, i, moves[i].order), depth, alpha, beta, ply);
+        SearchMove(pos, key, m, i == 0, LateMoveReduction(depth, i, moves[i].Order()), depth, alpha, beta, ply);
     if (stopped_) return 0;
     if (score > best) {
       best = score;
@@ -179,11 +229,14 @@ int Searcher::Search(const rules::Position& pos, std::uint64_t key, int depth, i
   return best;
 }
 
-int Searcher::SearchMove(const rules::Position& pos, std::uint64_t key, rules::Move m, bool first, int reduction, int depth, int alpha,
-                         int beta, int ply) {
-  rules::Position child = pos;
-  const rules::Bits256 turned = child.Play(m);
-  const std::uint64_t childKey = rules::Zobrist::After(key, pos.ToMove(), m, turned);
+template <class Set>
+int Searcher<Set>::SearchMove(const Board<Set>& pos, std::uint64_t key, rules::Move m, bool first, int reduction, int depth,
+                              int alpha, int beta, int ply) {
+  Board<Set> child = pos;
+  const Set turned = child.Play(g_, m);
+  const std::uint64_t childKey = rules::Zobrist::After(key, pos.toMove, m, turned);
+  // Only a position searched deeper than its evaluation looks in the table.
+  if (depth - 1 - reduction > 0) table_.Prefetch(childKey);
   if (first) return -Search(child, childKey, depth - 1, -beta, -alpha, ply + 1);
   int score = -Search(child, childKey, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
   if (score > alpha && reduction > 0) score = -Search(child, childKey, depth - 1, -alpha - 1, -alpha, ply + 1);
@@ -191,8 +244,9 @@ int Searcher::SearchMove(const rules::Position& pos, std::uint64_t key, rules::M
   return score;
 }
 
-int Searcher::SearchRoot(const rules::Position& root, std::uint64_t key, int depth, std::vector<rules::Move>& rootMoves, rules::Move& best,
-                         bool& firstDone) {
+template <class Set>
+int Searcher<Set>::SearchRoot(const Board<Set>& root, std::uint64_t key, int depth, std::vector<rules::Move>& rootMoves,
+                              rules::Move& best, bool& firstDone) {
   int alpha = -kInfinity;
   for (std::size_t i = 0; i < rootMoves.size(); ++i) {
     const rules::Move m = rootMoves[i];
@@ -207,18 +261,18 @@ int Searcher::SearchRoot(const rules::Position& root, std::uint64_t key, int dep
   return alpha;
 }
 
-SearchResult Searcher::Run(const rules::Position& root) {
+template <class Set>
+SearchResult Searcher<Set>::Run(const Board<Set>& root, std::uint64_t key) {
   SearchResult result;
   // The root's moves start in the order of their immediate worth.
   std::vector<rules::Move> rootMoves;
-  for (const ScoredMove& sm : OrderedMoves(root, 0, kNoMove)) rootMoves.push_back(sm.move);
+  for (const ScoredMove& sm : OrderedMoves(Surroundings<Set>(g_, root.Mine(), root.Theirs()), root.toMove, 0, kNoMove))
+    rootMoves.push_back(sm.Move());
   if (rootMoves.empty()) return result;
   result.hasMove = true;
   result.best = rootMoves.front();
   if (rootMoves.size() == 1) return result;
 
-  const std::uint64_t key = rules::Zobrist::KeyOf(root);
-  const Clock::time_point start = Clock::now();
   for (int depth = 1; depth <= settings_.maxDepth && !stop_.load(std::memory_order_relaxed); ++depth) {
     rules::Move best = rootMoves.front();
     bool firstDone = false;
@@ -235,7 +289,7 @@ SearchResult Searcher::Run(const rules::Position& root) {
     result.depth = depth;
     // The end of the game is in sight, or the next depth would not finish in time.
     if (IsWinOrLoss(score)) break;
-    if (Clock::now() - start >= settings_.budget / 2) break;
+    if (Clock::now() >= softDeadline_) break;
   }
   result.nodes = nodes_;
   return result;
@@ -243,12 +297,32 @@ SearchResult Searcher::Run(const rules::Position& root) {
 
 }  // namespace
 
+std::chrono::microseconds AnswerMargin(std::chrono::milliseconds budget) {
+  const std::chrono::microseconds margin = std::chrono::milliseconds(3) + budget / 10;
+  return std::min<std::chrono::microseconds>(margin, budget / 2);
+}
+
+namespace {
+
+template <class Set>
+SearchResult SearchWith(const rules::Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop,
+                        TranspositionTable& table, Clock::time_point started) {
+  const Clock::duration usable = settings.budget - AnswerMargin(settings.budget);
+  auto searcher = std::make_unique<Searcher<Set>>(pos.Shape().Geometry<Set>(), settings, stop, table, started + usable,
+                                                  started + usable / 2);
+  return searcher->Run(Board<Set>(pos), rules::Zobrist::KeyOf(pos));
+}
+
+}  // namespace
+
 SearchResult SearchBestMove(const rules::Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop,
                             TranspositionTable& table) {
+  const Clock::time_point started = settings.startedAt.value_or(Clock::now());
   // Nothing of an earlier search may steer this one: its result depends on the position alone.
   table.Clear();
-  auto searcher = std::make_unique<Searcher>(settings, stop, table);
-  return searcher->Run(pos);
+  // The narrower set where the board fits in it: the same cells, moves and values, in fewer words.
+  return pos.Shape().FitsIn64() ? SearchWith<rules::Bits64>(pos, settings, stop, table, started)
+                                : SearchWith<rules::Bits256>(pos, settings, stop, table, started);
 }
 
 }  // namespace computer

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "computer/evaluation.h"
 #include "computer/transposition_table.h"
@@ -18,7 +19,10 @@
 namespace computer {
 
 struct SearchSettings {
-  std::chrono::milliseconds budget{1000};  // the search returns by then
+  std::chrono::milliseconds budget{1000};  // the search has answered by then, from startedAt
+  // When the budget began: when the question came (kb-engine: when `go` was read); the call
+  // when unset.
+  std::optional<std::chrono::steady_clock::time_point> startedAt;
   int maxDepth = 64;
   std::size_t tableBytes = std::size_t{16} << 20;  // the size of table to search with
   EvalWeights weights;
@@ -36,7 +40,14 @@ struct SearchResult {
 constexpr int kWinScore = 1'000'000;
 bool IsWinOrLoss(int score);
 
-// Searches until the budget is spent, the depth is reached, the game's end is found, or
+// How long before the budget's end the search stops, for the answer to reach whoever asked
+// (the thread that waits, a controller at the other end of a pipe) on a busy machine: a few
+// milliseconds and a tenth of the budget, at most half of it: on a machine whose cores are all
+// busy, each of the threads the answer passes (the searcher's, the controller's) may wait
+// several milliseconds for a core.
+std::chrono::microseconds AnswerMargin(std::chrono::milliseconds budget);
+
+// Searches until the budget (less the margin) is spent, the depth is reached, the game's end is found, or
 // `stop` is set (looked at every few dozen positions), with `table` emptied first. Whenever the
 // position has a move, the result holds a legal one, even when stopped at once.
 SearchResult SearchBestMove(const rules::Position& pos, const SearchSettings& settings, const std::atomic<bool>& stop,

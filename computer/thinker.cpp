@@ -22,6 +22,7 @@ Thinker::~Thinker() {
 }
 
 void Thinker::Ask(std::uint64_t ticket, Question question) {
+  if (!question.limits.startedAt) question.limits.startedAt = std::chrono::steady_clock::now();
   {
     const std::lock_guard guard(lock_);
     waiting_.emplace(ticket, std::move(question));

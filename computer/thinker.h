@@ -56,7 +56,8 @@ class Thinker {
   Thinker& operator=(const Thinker&) = delete;
 
   // Hands the question to the worker (started with the first question), replacing one not
-  // taken up yet. A question being thought about goes on and is answered.
+  // taken up yet. A question being thought about goes on and is answered. The question's
+  // budget counts from now unless its limits say when it began: the asker waits from now.
   void Ask(std::uint64_t ticket, Question question);
   // Drops the question waiting, and ends the one being thought about within a few
   // milliseconds; returns once it has ended. No answer is delivered for either after Stop.

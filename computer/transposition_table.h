@@ -45,6 +45,9 @@ class TranspositionTable {
   void Clear();
   // The entry for the key, or null.
   const TableEntry* Probe(std::uint64_t key) const;
+  // Starts bringing the key's bucket into the cache for a probe soon after: the table is far
+  // larger than the caches, and a probe waits for memory otherwise.
+  void Prefetch(std::uint64_t key) const { __builtin_prefetch(&buckets_[key & (size_ - 1)]); }
   void Store(std::uint64_t key, int depth, int score, Bound bound, rules::Move move);
 
  private:

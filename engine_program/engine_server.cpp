@@ -24,6 +24,8 @@ void EngineServer::Write(const std::string& line) {
 }
 
 bool EngineServer::Handle(std::string_view line) {
+  // The controller's clock runs from its writing of `go`: the budget counts from its reading.
+  const auto received = std::chrono::steady_clock::now();
   const std::vector<std::string_view> words = protocol::Words(line);
   if (words.empty()) return true;
   const std::string_view command = words[0];
@@ -47,14 +49,14 @@ bool EngineServer::Handle(std::string_view line) {
     position_ = protocol::ParsePosition({words.begin() + 1, words.end()});
     if (!position_) Error("not a position: " + std::string(line));
   } else if (command == "go") {
-    Go(words);
+    Go(words, received);
   } else if (command != "stop") {
     Error("unknown command: " + std::string(line));
   }
   return true;
 }
 
-void EngineServer::Go(const std::vector<std::string_view>& words) {
+void EngineServer::Go(const std::vector<std::string_view>& words, std::chrono::steady_clock::time_point received) {
   computer::SearchLimits limits = computer::DefaultLimits(options_.level);
   const bool timed = words.size() == 3 && words[1] == "movetime";
   const auto ms = timed ? protocol::ParseNumber(words[2], 1, 86'400'000) : std::nullopt;
@@ -65,6 +67,7 @@ void EngineServer::Go(const std::vector<std::string_view>& words) {
     Write("bestmove none");
     return;
   }
+  limits.startedAt = received;
   // One question at a time: the ticket is not needed to tell answers apart.
   thinker_.Ask(0, {options_.level, *position_, limits, rng_});
 }

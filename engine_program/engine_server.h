@@ -6,6 +6,7 @@
 // line at a time and writes its answers. It thinks on a computer::Thinker, so that `stop`,
 // `isready` and `quit` are answered while it thinks; the thinker's thread lives as long as the
 // server, since the time a search has is counted by the clock.
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -40,7 +41,7 @@ class EngineServer {
  private:
   void Write(const std::string& line);
   void Error(const std::string& what) { Write("info error " + what); }
-  void Go(const std::vector<std::string_view>& words);
+  void Go(const std::vector<std::string_view>& words, std::chrono::steady_clock::time_point received);
   // Called on the thinker's thread: the `info` and `bestmove` lines of an answer.
   void Answered(const computer::Thinker::Answer& answer);
 

@@ -16,6 +16,8 @@ class Bits256 {
   static constexpr int kBits = 256;
 
   constexpr Bits256() = default;
+  // The same set: lets code written for any cell set type take a Bits256 as it is.
+  static constexpr Bits256 Of(const Bits256& b) { return b; }
   static constexpr Bits256 Single(int bit) {
     Bits256 b;
     b.words_[std::size_t(bit >> 6)] = std::uint64_t{1} << (bit & 63);
@@ -68,17 +70,22 @@ class Bits256 {
       for (std::uint64_t w = words_[std::size_t(i)]; w; w &= w - 1) f(64 * i + std::countr_zero(w));
   }
 
-  // Shifts towards higher bits (n from 1 to 63); bits shifted past 255 are lost.
+  // Shifts towards higher bits (n from 1 to 63); bits shifted past 255 are lost. Written out
+  // word by word: the search shifts whole boards at every position it looks at.
   constexpr Bits256 operator<<(int n) const {
     Bits256 r;
     r.words_[0] = words_[0] << n;
-    for (std::size_t i = 1; i < 4; ++i) r.words_[i] = (words_[i] << n) | (words_[i - 1] >> (64 - n));
+    r.words_[1] = (words_[1] << n) | (words_[0] >> (64 - n));
+    r.words_[2] = (words_[2] << n) | (words_[1] >> (64 - n));
+    r.words_[3] = (words_[3] << n) | (words_[2] >> (64 - n));
     return r;
   }
   // Shifts towards lower bits (n from 1 to 63).
   constexpr Bits256 operator>>(int n) const {
     Bits256 r;
-    for (std::size_t i = 0; i < 3; ++i) r.words_[i] = (words_[i] >> n) | (words_[i + 1] << (64 - n));
+    r.words_[0] = (words_[0] >> n) | (words_[1] << (64 - n));
+    r.words_[1] = (words_[1] >> n) | (words_[2] << (64 - n));
+    r.words_[2] = (words_[2] >> n) | (words_[3] << (64 - n));
     r.words_[3] = words_[3] >> n;
     return r;
   }

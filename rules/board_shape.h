@@ -4,9 +4,11 @@
 #pragma once
 // The cells of a board of one size as bit sets: cell (x, y) is bit x + y × columns, the slot
 // the board gives it. Each size is worked out once, on first use from any thread, and kept.
-#include <array>
+#include <memory>
 
 #include "rules/bits256.h"
+#include "rules/bits64.h"
+#include "rules/cell_geometry.h"
 #include "rules/move.h"
 #include "rules/types.h"
 
@@ -14,7 +16,7 @@ namespace rules {
 
 class BoardShape {
  public:
-  static constexpr int kMaxCells = 19 * 12;
+  static constexpr int kMaxCells = kMaxBoardCells;
 
   // The shape of a board of the given size (3 … 19 columns, 3 … 12 rows).
   static const BoardShape& Of(int columns, int rows);
@@ -40,25 +42,36 @@ class BoardShape {
   Move MoveBetween(int from, int to) const { return Distance(from, to) == 1 ? Move::Clone(to, from) : Move::Jump(from, to); }
   Move MoveBetween(Cell from, Cell to) const { return MoveBetween(IndexOf(from), IndexOf(to)); }
 
-  const Bits256& All() const { return all_; }
+  const Bits256& All() const { return wide_.All(); }
   // The eight neighbours of a cell: the targets of its clones and what a bubble there turns.
-  const Bits256& Near(int cell) const { return near_[std::size_t(cell)]; }
+  const Bits256& Near(int cell) const { return wide_.Near(cell); }
   // The sixteen cells two steps away: the targets of its jumps.
-  const Bits256& Ring(int cell) const { return ring_[std::size_t(cell)]; }
+  const Bits256& Ring(int cell) const { return wide_.Ring(cell); }
   // The cells at most one (two) steps from some cell of the set, the set included.
-  Bits256 Grow1(const Bits256& cells) const;
-  Bits256 Grow2(const Bits256& cells) const;
+  Bits256 Grow1(const Bits256& cells) const { return wide_.Grow1(cells); }
+  Bits256 Grow2(const Bits256& cells) const { return wide_.Grow2(cells); }
+
+  // Whether the board's cells fit in a Bits64.
+  bool FitsIn64() const { return Cells() <= Bits64::kBits; }
+  // The cells in sets of type Set: Bits256, or Bits64 on a board that fits in it.
+  template <class Set>
+  const CellGeometry<Set>& Geometry() const;
 
  private:
   BoardShape(int columns, int rows);
-  // The cells at most `reach` columns left or right of the set, within the rows.
-  Bits256 Widen(const Bits256& cells, int reach) const;
 
   int columns_, rows_;
-  Bits256 all_;
-  std::array<Bits256, 3> dropRight_;  // [k]: all cells but the last k columns
-  std::array<Bits256, 3> dropLeft_;   // [k]: all cells but the first k columns
-  std::array<Bits256, kMaxCells> near_, ring_;
+  CellGeometry<Bits256> wide_;
+  std::unique_ptr<const CellGeometry<Bits64>> narrow_;  // only on a board that fits
 };
+
+template <>
+inline const CellGeometry<Bits256>& BoardShape::Geometry<Bits256>() const {
+  return wide_;
+}
+template <>
+inline const CellGeometry<Bits64>& BoardShape::Geometry<Bits64>() const {
+  return *narrow_;
+}
 
 }  // namespace rules

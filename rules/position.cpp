@@ -41,13 +41,8 @@ Outcome Position::Result() const {
 
 Bits256 Position::Play(Move m) {
   const Player me = toMove_, them = Opponent(me);
-  bubbles_[me].Set(m.to);
-  if (m.jump) bubbles_[me].Reset(m.from);
-  const Bits256 turned = Shape().Near(m.to) & bubbles_[them];
-  bubbles_[me] |= turned;
-  bubbles_[them] ^= turned;
   toMove_ = them;
-  return turned;
+  return MakeMove(Shape().Geometry<Bits256>(), bubbles_[me], bubbles_[them], m);
 }
 
 void LegalMoves(const Position& pos, std::vector<Move>& moves) {

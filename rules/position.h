@@ -75,10 +75,7 @@ class Position {
 // target cell, then the jumps by their bubble and target, each in cell order.
 template <typename F>
 void ForEachMove(const Position& pos, F&& f) {
-  pos.CloneTargets().ForEach([&](int to) { f(Move::Clone(to)); });
-  pos.Bubbles(pos.ToMove()).ForEach([&](int from) {
-    pos.JumpTargets(from).ForEach([&](int to) { f(Move::Jump(from, to)); });
-  });
+  ForEachMoveOf(pos.Shape().Geometry<Bits256>(), pos.Bubbles(pos.ToMove()), pos.EmptyCells(), f);
 }
 
 // Every legal move of the player to move, in the order of ForEachMove.

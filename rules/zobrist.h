@@ -47,7 +47,8 @@ struct Zobrist {
 
   // The key after `m` was played from the position with key `before`, `turned` being what
   // Play returned.
-  static std::uint64_t After(std::uint64_t before, Player mover, Move m, const Bits256& turned) {
+  template <class Set>
+  static std::uint64_t After(std::uint64_t before, Player mover, Move m, const Set& turned) {
     std::uint64_t key = before ^ GreenToMove() ^ Cell(mover, m.to);
     if (m.jump) key ^= Cell(mover, m.from);
     turned.ForEach([&](int cell) { key ^= Cell(kBlue, cell) ^ Cell(kGreen, cell); });

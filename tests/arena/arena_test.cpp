@@ -37,6 +37,7 @@ TEST(Arena, ReadsACommandLineWithDefaultsForWhatIsLeftOut) {
   EXPECT_EQ(s.rows, 12);
   EXPECT_EQ(s.seed, 42u);
   EXPECT_EQ(s.jobs, 3);
+  EXPECT_EQ(s.moveMs, 50);
 
   const auto least = Parse({"--b", "easy", "--a", "expert"});
   ASSERT_TRUE(std::holds_alternative<arena::MatchSettings>(least));
@@ -46,6 +47,7 @@ TEST(Arena, ReadsACommandLineWithDefaultsForWhatIsLeftOut) {
   EXPECT_EQ(d.rows, 7);
   EXPECT_EQ(d.seed, 1u);
   EXPECT_GE(d.jobs, 1);
+  EXPECT_EQ(d.moveMs, 0);
   EXPECT_FALSE(d.levelSeed.has_value());
   EXPECT_FALSE(d.a.IsEngine());
 
@@ -120,6 +122,9 @@ TEST(Arena, ThinkTimesGiveTheMeanAndTheShareOfMovesWithinATime) {
   EXPECT_EQ(t.PercentileMs(0.99), 100);
   EXPECT_EQ(t.MaxMs(), 1000);
   EXPECT_EQ(t.MaxCpuMs(), 50);
+  EXPECT_EQ(t.MovesOver(100), 1);
+  EXPECT_EQ(t.MovesOver(99.5), 2);
+  EXPECT_EQ(t.MovesOver(0), 101);
 }
 
 TEST(Arena, OpeningsAreEvenAndFollowFromTheSeedAndTheirNumberAlone) {

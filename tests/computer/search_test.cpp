@@ -134,6 +134,17 @@ TEST(Search, AStopRequestEndsTheSearchWithALegalMove) {
     EXPECT_TRUE(IsLegal(p, first.best));
     EXPECT_EQ(first.depth, 0);
 
+    // A budget that ran out before the call (the question waited): the budget counts from
+    // the question's arrival, so the search ends as at once, without a deeper search.
+    computer::SearchSettings late = s;
+    late.budget = std::chrono::milliseconds(500);
+    late.startedAt = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    const std::atomic<bool> notStopped{false};
+    const computer::SearchResult spent = computer::SearchBestMove(p, late, notStopped, table);
+    ASSERT_TRUE(spent.hasMove);
+    EXPECT_TRUE(IsLegal(p, spent.best));
+    EXPECT_LE(spent.depth, 1);
+
     // Stopped from another thread while it thinks.
     std::atomic<bool> stop{false};
     std::promise<computer::SearchResult> done;

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Searches to a fixed depth from an empty table, pinned: the move, the value and the number
+// of positions visited. These were found by the search when it still did every set operation
+// on 256-bit sets and counted each move's captures one by one; any way of computing the same
+// order and evaluation faster must find exactly the same, on boards that fit a 64-bit set
+// (8 × 8 fills it) and on larger ones.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "computer/search.h"
+
+namespace {
+
+using rules::Move;
+using rules::Position;
+
+// A board with about `fill` cells in four holding a bubble of a random owner.
+Position Scattered(int columns, int rows, unsigned fill, rules::Player toMove, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  Position p = Position::Empty(columns, rows, toMove);
+  for (int cell = 0; cell < p.Shape().Cells(); ++cell)
+    if (rng() % 4 < fill) p.Put(cell, rules::Player(rng() % 2));
+  return p;
+}
+
+// A 7 × 7 game a few moves in: each side has cloned twice.
+Position EarlyGame() {
+  Position p = Position::Start(7, 7);
+  for (const auto& [x, y] : {std::pair{1, 1}, {5, 1}, {5, 5}, {1, 5}}) p.Play(Move::Clone(p.Shape().CellAt(x, y)));
+  return p;
+}
+
+struct Pinned {
+  const char* name;
+  Position position;
+  int depth;
+  Move best;
+  int score;
+  std::uint64_t nodes;
+};
+
+TEST(SearchResults, FixedDepthSearchesFindThePinnedMoveValueAndPositions) {
+  const Pinned pinned[] = {
+      {"7 x 7 a few moves in", EarlyGame(), 6, Move::Clone(39), 55, 89968},
+      {"7 x 7 half full, Green", Scattered(7, 7, 2, rules::kGreen, 3), 5, Move::Jump(29, 42), 300, 348066},
+      {"5 x 5 sparse", Scattered(5, 5, 1, rules::kBlue, 4), 7, Move::Jump(6, 13), -45, 25537},
+      {"8 x 8 crowded", Scattered(8, 8, 3, rules::kBlue, 5), 4, Move::Jump(21, 11), 200, 31161},
+      {"9 x 8 half full", Scattered(9, 8, 2, rules::kGreen, 6), 4, Move::Jump(25, 23), 265, 59778},
+      {"13 x 9 crowded", Scattered(13, 9, 3, rules::kBlue, 7), 3, Move::Clone(43), 610, 31735},
+      {"19 x 12 crowded, Green", Scattered(19, 12, 3, rules::kGreen, 8), 3, Move::Clone(199), 1200, 100046},
+      {"19 x 12 sparse", Scattered(19, 12, 1, rules::kBlue, 9), 3, Move::Jump(53, 55), 555, 161162},
+  };
+  const std::atomic<bool> stop{false};
+  computer::SearchSettings s;
+  s.budget = std::chrono::hours(1);
+  computer::TranspositionTable table(s.tableBytes);
+  for (const Pinned& p : pinned) {
+    s.maxDepth = p.depth;
+    const computer::SearchResult r = computer::SearchBestMove(p.position, s, stop, table);
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(r.depth, p.depth);
+    EXPECT_TRUE(r.best == p.best && r.score == p.score && r.nodes == p.nodes)
+        << "found " << (r.best.jump ? "Move::Jump(" + std::to_string(r.best.from) + ", " : std::string("Move::Clone(")) << int(r.best.to)
+        << "), " << r.score << ", " << r.nodes;
+  }
+}
+
+}  // namespace
