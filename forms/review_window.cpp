@@ -73,8 +73,8 @@ ReviewWindow::ReviewWindow(const record::GameRecord& record, const engine::Image
   top->addWidget(Progress, 1);
   top->addWidget(CancelButton);
   auto* middle = new QHBoxLayout;
-  middle->addWidget(Moves, 3);
-  middle->addWidget(Chart, 4);
+  middle->addWidget(Moves, 1);
+  middle->addWidget(Chart, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
   bottom->addWidget(PlayFromButton);
@@ -83,8 +83,11 @@ ReviewWindow::ReviewWindow(const record::GameRecord& record, const engine::Image
   all->addLayout(top);
   all->addLayout(middle, 1);
   all->addLayout(bottom);
-  resize(860, 420);
+  resize(960, 440);
   RetranslateUi();
+  // Every column as wide as its heading or its widest text, so that the losses and the better
+  // moves show without scrolling sideways.
+  for (int column = 0; column < kColumns; ++column) Moves->resizeColumnToContents(column);
 
   std::vector<rules::Move> moves;
   for (const record::RecordedMove& m : record_.moves) moves.push_back(m.move);
