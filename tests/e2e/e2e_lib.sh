@@ -50,10 +50,15 @@ e2e_start_display() {
   wm_pid=""
   trap e2e_cleanup EXIT
 
-  # Xvfb picks a free display itself and writes its number once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # Xvfb picks a free display itself and writes its number once it accepts connections. No
+  # other test's Xvfb may start or stop meanwhile: one that is stopping gives up its display
+  # number before it removes its socket, and would remove the socket of a new server that took
+  # the number.
+  display_lock
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 9>&- >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display_unlock
   [ -s "$work/display" ] || { cat "$work/xvfb.log"; e2e_fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n1 "$work/display")"
   export QT_QPA_PLATFORM=xcb
@@ -76,10 +81,28 @@ start_openbox() {
     || { cat "$work/openbox.log"; e2e_fail "openbox did not start"; }
 }
 
+# Held, by every test on the machine, while an Xvfb starts or stops (on descriptor 9, which
+# nothing started meanwhile inherits).
+display_lock() {
+  exec 9>"${TMPDIR:-/tmp}/kalmex-bubbles-e2e-display.lock"
+  flock -w 60 9 || true  # a test stuck holding it must not stop the others for good
+}
+
+display_unlock() {
+  flock -u 9
+  exec 9>&-
+}
+
 e2e_cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  for pid in $game_pid $wm_pid; do wait "$pid" 2>/dev/null || true; done
+  if [ -n "$xvfb_pid" ]; then
+    display_lock
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null || true
+    display_unlock
+  fi
   wait 2>/dev/null
   rm -rf "$work"
 }
