@@ -51,15 +51,21 @@ e2e_start_display() {
   trap e2e_cleanup EXIT
 
   # Xvfb picks a free display itself and writes its number once it accepts connections. No
-  # other test's Xvfb may start or stop meanwhile: one that is stopping gives up its display
-  # number before it removes its socket, and would remove the socket of a new server that took
-  # the number.
+  # other test's Xvfb starts or stops meanwhile: a clean-clone run once saw a game fail to reach
+  # the display its new server had named, while the tests before it were stopping theirs.
+  # A server that named its display but does not answer a client there is replaced.
   display_lock
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 9>&- >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+  for _ in 1 2 3; do
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 9>&- >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] && DISPLAY=":$(head -n1 "$work/display")" xdpyinfo >/dev/null 2>&1 && break
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
   display_unlock
-  [ -s "$work/display" ] || { cat "$work/xvfb.log"; e2e_fail "Xvfb did not start"; }
+  [ -n "$xvfb_pid" ] || { cat "$work/xvfb.log"; e2e_fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n1 "$work/display")"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$work/runtime"
@@ -99,7 +105,7 @@ e2e_cleanup() {
   for pid in $game_pid $wm_pid; do wait "$pid" 2>/dev/null || true; done
   if [ -n "$xvfb_pid" ]; then
     display_lock
-    kill "$xvfb_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     display_unlock
   fi
