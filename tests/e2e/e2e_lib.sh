@@ -50,13 +50,14 @@ e2e_start_display() {
   wm_pid=""
   trap e2e_cleanup EXIT
 
-  # Xvfb picks a free display itself and writes its number once it accepts connections. No
-  # other test's Xvfb starts or stops meanwhile: a clean-clone run once saw a game fail to reach
-  # the display its new server had named, while the tests before it were stopping theirs.
-  # A server that named its display but does not answer a client there is replaced.
+  # Xvfb picks a free display itself and writes its number once it accepts connections. It
+  # must not reset when its last client leaves (a check with xdotool, a game killed on
+  # purpose): while it resets it refuses connections, and the game or window manager started
+  # next could not open the display. No other test's Xvfb starts or stops meanwhile, and a
+  # server that named its display but does not answer a client there is replaced.
   display_lock
   for _ in 1 2 3; do
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 9>&- >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 9>&- >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] && DISPLAY=":$(head -n1 "$work/display")" xdpyinfo >/dev/null 2>&1 && break
