@@ -75,3 +75,5 @@ write("record", "truncated", RECORD[:-5])
 write("record", "illegal_move", RECORD.replace(b"2. f6", b"2. b6"))
 write("record", "off_the_board", RECORD.replace(b"2. f6", b"2. h6"))
 write("record", "crlf", RECORD.replace(b"\n", b"\r\n"))
+write("record", "signed_round", b"Kalmex Bubbles record 1\nBoard: 3x3\nStart: BBB/B.G/GGG\nTo move: Green\n"
+      b"Round: -0\nMoves:\n1. b2 Green Hard\nEnd.\n")

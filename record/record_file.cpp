@@ -42,7 +42,8 @@ std::string_view Trim(std::string_view s) {
 
 std::optional<int> Number(std::string_view s) {
   int n = 0;
-  if (s.empty() || s.size() > 6 || s.front() == '0') return std::nullopt;
+  // Digits only, without a sign or a leading zero, so that a number is written back exactly as it was read.
+  if (s.empty() || s.size() > 6 || s.front() < '1' || s.front() > '9') return std::nullopt;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
   if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return n;

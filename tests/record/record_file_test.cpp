@@ -141,6 +141,8 @@ TEST(RecordFile, RefusesBrokenRecordsNamingTheLineAndTheFault) {
       {Replaced("Board: 5x5\n", "Board: 5x5\nStart: B...G/...../...../...../G...B\nTo move: Red\n"), 6,
        Fault::BadToMove, "Red"},
       {Replaced("Board: 5x5\n", "Board: 5x5\nRound: 0\n"), 5, Fault::BadRound, "0"},
+      {Replaced("Board: 5x5\n", "Board: 5x5\nRound: -0\n"), 5, Fault::BadRound, "-0"},
+      {Replaced("Board: 5x5\n", "Board: 5x5\nRound: +7\n"), 5, Fault::BadRound, "+7"},
       {Replaced("Board: 5x5\n", "Board: 5x5\nHelped: maybe\n"), 5, Fault::BadHeader, "maybe"},
       {Replaced("Unfinished 3-3", "Blue won"), 7, Fault::BadResult, "Blue won"},
       {Replaced("Unfinished 3-3", "Unfinished 4-3"), 7, Fault::WrongResult, "Unfinished 4-3"},
