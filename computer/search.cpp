@@ -199,8 +199,8 @@ int Searcher<Set>::Search(const Board<Set>& pos, std::uint64_t key, int depth, i
     tableMove = e->move.Unpacked();
     if (e->depth >= depth && beta - alpha == 1) {
       const int score = FromTable(e->score, ply);
-      if (e->bound == Bound::Exact || (e->bound == Bound::Lower && score >= beta) ||
-          (e->bound == Bound::Upper && score <= alpha))
+      const Bound bound = e->Kind();
+      if (bound == Bound::Exact || (bound == Bound::Lower && score >= beta) || (bound == Bound::Upper && score <= alpha))
         return score;
     }
   }

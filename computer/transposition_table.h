@@ -24,13 +24,16 @@ struct PackedMove {
   rules::Move Unpacked() const { return from == rules::Move::kAnySource ? rules::Move::Clone(to) : rules::Move::Jump(from, to); }
 };
 
-// All bytes zero is an empty entry.
+// An entry counts only in the search that stored it: the table numbers its searches, and an
+// entry of another number is as good as empty (all bytes zero is one of those).
 struct TableEntry {
   std::uint64_t key;
   std::int32_t score;
   PackedMove move;
   std::int8_t depth;
-  Bound bound;
+  std::uint8_t searchAndBound;  // the search's number above the two bits of the Bound
+
+  Bound Kind() const { return Bound(searchAndBound & 3); }
 };
 // The table's capacity, and with it the positions a fixed-depth search visits, depend on it.
 static_assert(sizeof(TableEntry) == 16);
@@ -40,8 +43,11 @@ class TranspositionTable {
   // An empty table of about `bytes` bytes (a power of two of buckets).
   explicit TranspositionTable(std::size_t bytes);
   std::size_t Bytes() const { return bytes_; }
-  // Empties every entry (nothing to do for a table that has had none since it was made or
-  // last emptied: its pages are not touched before the search needs them).
+  // Empties every entry for the next search. It begins a new search number, which leaves the
+  // entries of the earlier ones behind unread without touching them; only when the numbers
+  // run out are all the bytes cleared (a 32 MB table takes milliseconds to clear, a tenth of
+  // a short move's time). Nothing to do for a table that has had no entry since it was made
+  // or last emptied.
   void Clear();
   // The entry for the key, or null.
   const TableEntry* Probe(std::uint64_t key) const;
@@ -60,8 +66,13 @@ class TranspositionTable {
 
   std::size_t bytes_;  // as asked for
   std::size_t size_;
+  bool Current(const TableEntry& e) const { return e.searchAndBound >> 2 == search_; }
+
+  static constexpr std::uint8_t kSearches = 64;  // the numbers six bits hold; 0 is never current
+
   std::unique_ptr<Bucket[], Free> buckets_;
-  bool empty_ = true;  // nothing stored since it was made or emptied
+  std::uint8_t search_ = 1;  // the number of the present search
+  bool empty_ = true;        // nothing stored since it was made or emptied
 };
 
 // The tables of one thinker, one of each size its searches ask for: made at the first search
