@@ -6,12 +6,19 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace computer {
 
 namespace {
-constexpr int kLoweredNiceness = 10;
+constexpr int kLowered = 10, kLowest = 19;
 }  // namespace
 
-void LowerThisThread() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoweredNiceness); }
+// Below the thread's own niceness: a program started with nice 10 would otherwise not lower
+// its workers at all (and one started nicer still could not set theirs back up to 10).
+void LowerThisThread() {
+  const auto thread = static_cast<id_t>(gettid());
+  setpriority(PRIO_PROCESS, thread, std::min(getpriority(PRIO_PROCESS, thread) + kLowered, kLowest));
+}
 
 }  // namespace computer

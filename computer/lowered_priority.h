@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The computer's workers think below the other threads of the program (nice 10), so that on
-// a busy machine the game's steps keep their beat and the search takes what is left.
+// The computer's workers think below the other threads of the program (10 steps of niceness
+// below them, as far as 19), so that on a busy machine the game's steps keep their beat and
+// the search takes what is left.
 
 namespace computer {
 
