@@ -77,6 +77,16 @@ int LateMoveReduction(int depth, std::size_t index, int order) {
   return index >= 10 ? 2 : 1;
 }
 
+// Near the leaves (two moves from them at most), a jump from the ninth move of the order on
+// that wins less than two bubbles' order is left out, once a move has been found that does not
+// lose the game. On a crowded large board such jumps are most of a position's hundreds of
+// moves and seldom the best; the time they took goes deeper into the rest.
+constexpr int kPruneDepth = 2, kKeptMoves = 8, kPrunedBelow = 2 * kBubbleOrder;
+
+bool LeftOut(int depth, std::size_t index, int order, rules::Move m, int best) {
+  return m.jump && depth <= kPruneDepth && index >= kKeptMoves && order < kPrunedBelow && best > -kDecided;
+}
+
 // The player to move has no move: the game is over and the counts decide.
 template <class Set>
 int GameOverScore(const Surroundings<Set>& s, int ply) {
@@ -211,6 +221,7 @@ int Searcher<Set>::Search(const Board<Set>& pos, std::uint64_t key, int depth, i
   rules::Move bestMove = moves.front().Move();
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const rules::Move m = moves[i].Move();
+    if (settings_.pruneLateJumps && LeftOut(depth, i, moves[i].Order(), m, best)) continue;
     const int score =
         SearchMove(pos, key, m, i == 0, LateMoveReduction(depth, i, moves[i].Order()), depth, alpha, beta, ply);
     if (stopped_) return 0;

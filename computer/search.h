@@ -4,9 +4,10 @@
 #pragma once
 // Alpha-beta search for the searching levels: principal variation search with iterative
 // deepening, a transposition table, moves tried in the order of the table's move, the
-// bubbles they win, killer moves and history, and late moves searched less deep first. All its
-// state lives in one call and the table it is given (emptied first), so searches with tables
-// of their own may run on several threads at once.
+// bubbles they win, killer moves and history, late moves searched less deep first, and (for
+// Expert) late jumps that win little left out near the leaves. All its state lives in one
+// call and the table it is given (emptied first), so searches with tables of their own may
+// run on several threads at once.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -26,6 +27,8 @@ struct SearchSettings {
   int maxDepth = 64;
   std::size_t tableBytes = std::size_t{16} << 20;  // the size of table to search with
   EvalWeights weights;
+  // Leaves out, near the leaves, the jumps late in the move order that win little (Expert).
+  bool pruneLateJumps = false;
 };
 
 struct SearchResult {
