@@ -45,9 +45,9 @@ class TranspositionTable {
   std::size_t Bytes() const { return bytes_; }
   // Empties every entry for the next search. It begins a new search number, which leaves the
   // entries of the earlier ones behind unread without touching them; only when the numbers
-  // run out are all the bytes cleared (a 32 MB table takes milliseconds to clear, a tenth of
-  // a short move's time). Nothing to do for a table that has had no entry since it was made
-  // or last emptied.
+  // run out are all the bytes cleared (a 32 MB table takes a millisecond or more to clear,
+  // and the clearing leaves the caches full of zeros). Nothing to do for a table that has had
+  // no entry since it was made or last emptied.
   void Clear();
   // The entry for the key, or null.
   const TableEntry* Probe(std::uint64_t key) const;
