@@ -16,14 +16,17 @@
 
 namespace {
 
-// A crowded board: about three cells in four hold a bubble of a random owner.
-rules::Position Crowded(int columns, int rows, std::uint32_t seed) {
+// About `filled` cells in four hold a bubble of a random owner.
+rules::Position Scattered(int columns, int rows, int filled, std::uint32_t seed) {
   platform::RandomGenerator rng(seed);
   rules::Position p = rules::Position::Empty(columns, rows, rules::kBlue);
   for (int cell = 0; cell < p.Shape().Cells(); ++cell)
-    if (rng.Random(4) != 0) p.Put(cell, rules::Player(rng.Random(2)));
+    if (rng.Random(4) < filled) p.Put(cell, rules::Player(rng.Random(2)));
   return p;
 }
+
+// A crowded board: about three cells in four hold a bubble.
+rules::Position Crowded(int columns, int rows, std::uint32_t seed) { return Scattered(columns, rows, 3, seed); }
 
 // A 7 × 7 game a few moves in: each side has cloned twice.
 rules::Position EarlyGame() {
@@ -44,10 +47,13 @@ void BM_PerftFromTheStart(benchmark::State& state) {
 }
 BENCHMARK(BM_PerftFromTheStart)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// Expert's search to a fixed depth, so that each run visits the same positions.
+// Expert's search to a fixed depth, so that each run visits the same positions: every move
+// searched (the second argument 0), comparable with searches of before the late jumps were
+// left out, or as Expert plays (1).
 void SearchToDepth(benchmark::State& state, const rules::Position& p) {
   computer::SearchSettings s = computer::SearchSettingsFor(computer::Level::Expert, {std::chrono::hours(1)});
   s.maxDepth = int(state.range(0));
+  s.pruneLateJumps = state.range(1) != 0;
   const std::atomic<bool> stop{false};
   computer::TranspositionTable table(s.tableBytes);
   std::uint64_t nodes = 0;
@@ -56,10 +62,14 @@ void SearchToDepth(benchmark::State& state, const rules::Position& p) {
 }
 
 void BM_ExpertSearch7x7(benchmark::State& state) { SearchToDepth(state, EarlyGame()); }
-BENCHMARK(BM_ExpertSearch7x7)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpertSearch7x7)->Args({6, 0})->Args({6, 1})->Unit(benchmark::kMillisecond);
 
 void BM_ExpertSearchCrowded19x12(benchmark::State& state) { SearchToDepth(state, Crowded(19, 12, 7)); }
-BENCHMARK(BM_ExpertSearchCrowded19x12)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpertSearchCrowded19x12)->Args({3, 0})->Args({3, 1})->Unit(benchmark::kMillisecond);
+
+// Half full: the most moves a 19 × 12 position has in a game.
+void BM_ExpertSearchHalfFull19x12(benchmark::State& state) { SearchToDepth(state, Scattered(19, 12, 2, 7)); }
+BENCHMARK(BM_ExpertSearchHalfFull19x12)->Args({3, 0})->Args({3, 1})->Args({4, 1})->Unit(benchmark::kMillisecond);
 
 // From a stop request, set while Expert thinks without a time limit, to the search's return.
 void StopLatency(benchmark::State& state, const rules::Position& p) {
