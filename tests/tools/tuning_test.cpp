@@ -187,7 +187,7 @@ TEST(TuneOptions, TakesEachOptionAndWritesTheCommandLineBack) {
   const auto defaults = Parse({});
   ASSERT_TRUE(std::holds_alternative<tuning::TuneOptions>(defaults));
   EXPECT_EQ(tuning::CommandLine(std::get<tuning::TuneOptions>(defaults)),
-            "kb-tune --seed 1 --games 150 --sizes 7x7,13x9,19x12 --depth 2 --features "
+            "kb-tune --seed 1 --games 200 --sizes 7x7,13x9,19x12 --depth 3 --features "
             "bubble,exposed,bestGain,settled,edge,corner,mobility,threat,parity");
   const auto given = Parse({"--seed", "4294967295", "--games", "7", "--sizes", "3x3,19x12", "--depth", "3", "--out",
                             "a.csv", "--features", "threat,bubble"});

@@ -17,20 +17,20 @@
 namespace {
 
 void PrintLosses(std::ostream& out, const char* what, const tuning::Losses& l) {
-  out << "  " << std::left << std::setw(34) << what << std::right << std::fixed << std::setprecision(4) << std::setw(9)
+  out << "  " << std::left << std::setw(38) << what << std::right << std::fixed << std::setprecision(4) << std::setw(9)
       << l.training << std::setw(10) << l.heldOut << "\n";
 }
 
 void PrintFit(std::ostream& out, const tuning::TuneOptions& options, const tuning::WeightFit& fit) {
   out << CommandLine(options) << "\n";
   out << "positions: " << fit.training << " for training, " << fit.heldOut << " held out (the games n with n % 5 = 4)\n";
-  out << "log loss                             training  held out\n";
+  out << "log loss                                 training  held out\n";
   PrintLosses(out, "today's weights, scale fitted", fit.today);
   PrintLosses(out, "fitted weights", fit.fitted);
   PrintLosses(out, "fitted weights rounded, scale fitted", fit.rounded);
   out << "held-out log loss of a fit without\n";
   for (const auto& [feature, loss] : fit.without)
-    out << "  " << std::left << std::setw(34) << computer::kEvalFeatures[feature].name << std::right << std::setw(19)
+    out << "  " << std::left << std::setw(38) << computer::kEvalFeatures[feature].name << std::right << std::setw(19)
         << loss << "\n";
   out << "EvalWeights{";
   for (std::size_t i = 0; i < computer::kEvalFeatures.size(); ++i)

@@ -23,7 +23,7 @@ struct PlaySettings {
   std::uint32_t seed = 1;
   int games = 0;
   std::vector<std::pair<int, int>> sizes;  // columns and rows, taken in turn by the games
-  int depth = 2;
+  int depth = 3;
   double share = 0.2;  // the chance of each position after the opening to be taken
 };
 

@@ -18,9 +18,9 @@ const char* const kTuneUsage =
     "Plays the search against itself from random openings, labels sampled positions by the games'\n"
     "results and fits the evaluation's weights to them by logistic regression.\n"
     "  --seed S             the openings and the sampling, 0 to 4294967295 (1)\n"
-    "  --games N            games to play, 1 to 100000 (150)\n"
+    "  --games N            games to play, 1 to 100000 (200)\n"
     "  --sizes CxR,...      the boards, taken in turn, 3-19 columns and 3-12 rows (7x7,13x9,19x12)\n"
-    "  --depth D            how deep both sides search, 1 to 6 (2)\n"
+    "  --depth D            how deep both sides search, 1 to 6 (3)\n"
     "  --out FILE           write the sampled positions and their labels to FILE as CSV\n"
     "  --in FILE            fit the positions of a file written by --out instead of playing\n"
     "  --features NAME,...  the features to fit, bubble among them (all): bubble, exposed,\n"
@@ -105,7 +105,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 std::variant<TuneOptions, std::string> ParseTuneArguments(int argc, const char* const* argv) {
   TuneOptions o;
-  o.play.games = 150;
+  o.play.games = 200;
   o.play.sizes = {{7, 7}, {13, 9}, {19, 12}};
   for (std::size_t f = 0; f < computer::kEvalFeatures.size(); ++f) o.features.push_back(f);
   for (int i = 1; i < argc; i += 2) {
