@@ -43,7 +43,9 @@ std::string Parse(int argc, char** argv, engine_program::ServerOptions& options)
     } else if (name == "--weights") {
       const auto weights = computer::WeightsNamed(value);
       if (!weights)
-        return "--weights wants up to 9 whole numbers from -100000 to 100000 separated by commas, not '" + value + "'";
+        return "--weights wants up to " + std::to_string(computer::kEvalFeatures.size()) + " whole numbers from " +
+               std::to_string(-computer::kMaxWeight) + " to " + std::to_string(computer::kMaxWeight) +
+               " separated by commas, not '" + value + "'";
       options.weights = *weights;
     } else {
       const auto seed = protocol::ParseNumber(value, 0, 0xFFFFFFFFLL);
