@@ -36,6 +36,7 @@ SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits) {
   SearchSettings s;
   s.budget = limits.budget;
   s.startedAt = limits.startedAt;
+  s.weights = limits.weights;
   // Hard looks four moves ahead at most, which it mostly reaches well within its budget;
   // Expert as deep as its budget allows.
   s.maxDepth = level == Level::Hard ? kHardDepth : s.maxDepth;

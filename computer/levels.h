@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "computer/evaluation.h"
 #include "computer/transposition_table.h"
 #include "platform/random.h"
 #include "rules/position.h"
@@ -24,10 +25,12 @@ enum class Level { Easy, Normal, Hard, Expert };
 std::string_view LevelName(Level level);
 std::optional<Level> LevelNamed(std::string_view name);
 
+// How long a searching level thinks, and what it evaluates with.
 struct SearchLimits {
   std::chrono::milliseconds budget;  // the most a searching level thinks
   // When the budget began (the question's arrival); the call when unset.
   std::optional<std::chrono::steady_clock::time_point> startedAt = std::nullopt;
+  EvalWeights weights = {};  // today's unless told otherwise (kb-engine --weights)
 };
 // 0.2 s for Hard, 1 s for Expert; the other levels do not search.
 SearchLimits DefaultLimits(Level level);

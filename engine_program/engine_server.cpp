@@ -68,6 +68,7 @@ void EngineServer::Go(const std::vector<std::string_view>& words, std::chrono::s
     return;
   }
   limits.startedAt = received;
+  limits.weights = options_.weights;
   // One question at a time: the ticket is not needed to tell answers apart.
   thinker_.Ask(0, {options_.level, *position_, limits, rng_});
 }

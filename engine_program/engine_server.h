@@ -25,6 +25,7 @@ struct ServerOptions {
   computer::Level level = computer::Level::Expert;
   // Where the level's draws start at every `newgame`, so that a game can be played again.
   std::uint32_t seed = 1;
+  computer::EvalWeights weights;  // what Hard and Expert evaluate with
 };
 
 class EngineServer {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "computer/evaluation_features.h"
 #include "engine_program/engine_server.h"
 #include "protocol/messages.h"
 
@@ -14,9 +15,12 @@ namespace {
 
 // After "usage: " and the program's name.
 const char* const kUsage =
-    " [--level LEVEL] [--seed S]\n"
-    "  --level LEVEL  easy, normal, hard or expert (expert)\n"
-    "  --seed S       where the level's draws start at every newgame, 0 to 4294967295 (1)\n"
+    " [--level LEVEL] [--seed S] [--weights W,...]\n"
+    "  --level LEVEL    easy, normal, hard or expert (expert)\n"
+    "  --seed S         where the level's draws start at every newgame, 0 to 4294967295 (1)\n"
+    "  --weights W,...  the weights Hard and Expert evaluate with, in hundredths of a bubble, in the order\n"
+    "                   bubble,exposed,bestGain,settled,edge,corner,mobility,threat,parity; those left\n"
+    "                   out keep their defaults (100,35,80,0,0,0,0,0,0)\n"
     "Speaks the engine protocol on standard input and output.\n";
 
 // The name the program was started under, without its folder.
@@ -29,13 +33,20 @@ std::string ProgramName(const char* argv0) {
 std::string Parse(int argc, char** argv, engine_program::ServerOptions& options) {
   for (int i = 1; i < argc; i += 2) {
     const std::string name = argv[i];
-    if (name != "--level" && name != "--seed") return "unknown option '" + name + "'";
+    if (name != "--level" && name != "--seed" && name != "--weights") return "unknown option '" + name + "'";
     if (i + 1 >= argc) return "option " + name + " needs a value";
     const std::string value = argv[i + 1];
     if (name == "--level") {
       const auto level = computer::LevelNamed(value);
       if (!level) return "unknown level '" + value + "' (easy, normal, hard or expert)";
       options.level = *level;
+    } else if (name == "--weights") {
+      const auto weights = computer::WeightsNamed(value);
+      if (!weights)
+        return "--weights wants up to " + std::to_string(computer::kEvalFeatures.size()) + " whole numbers from " +
+               std::to_string(-computer::kMaxWeight) + " to " + std::to_string(computer::kMaxWeight) +
+               " separated by commas, not '" + value + "'";
+      options.weights = *weights;
     } else {
       const auto seed = protocol::ParseNumber(value, 0, 0xFFFFFFFFLL);
       if (!seed) return "--seed wants a number from 0 to 4294967295, not '" + value + "'";

@@ -22,16 +22,7 @@ using computer::Level;
 using rules::Move;
 using rules::Position;
 
-// A position drawn row by row: B Blue, G Green, . empty.
-Position Drawn(const std::vector<std::string>& rows, rules::Player toMove) {
-  Position p = Position::Empty(int(rows[0].size()), int(rows.size()), toMove);
-  for (int y = 0; y < int(rows.size()); ++y)
-    for (int x = 0; x < int(rows[std::size_t(y)].size()); ++x) {
-      const char c = rows[std::size_t(y)][std::size_t(x)];
-      if (c != '.') p.Put(p.Shape().CellAt(x, y), c == 'B' ? rules::kBlue : rules::kGreen);
-    }
-  return p;
-}
+using test_positions::Drawn;
 
 bool WinsAtOnce(const Position& p, Move m) {
   Position next = p;

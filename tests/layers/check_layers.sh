@@ -4,8 +4,8 @@
 
 # Checks that the program's layers depend on each other one way only: every file of a layer
 # includes headers of its own folder and of the layers it is allowed to use, nothing else of
-# ours; Qt is used only by the game in progress (Qt Core) and the windows; and nothing below
-# the windows includes a Qt Widgets header.
+# ours; Qt is used only by the game in progress (Qt Core), the windows and the tools (the
+# artwork's, Qt Gui); and nothing below the windows includes a Qt Widgets header.
 # Usage: check_layers.sh SOURCE_DIR QT_WIDGETS_INCLUDE_DIR
 # Prints each offending line and exits 1 if there is any.
 set -euo pipefail
@@ -22,11 +22,12 @@ declare -A allowed=(
   [protocol]="protocol rules"
   [engine_program]="engine_program protocol computer rules platform"
   [arena]="arena record protocol computer rules platform"
+  [tools]="tools arena record protocol computer rules platform"
   [game]="game record engine computer protocol rules platform"
   [forms]="forms game record engine computer protocol rules platform resources"
 )
 # The layers that may include Qt at all; below them, no Qt header.
-declare -A qt=([game]=core [forms]=widgets)
+declare -A qt=([game]=core [forms]=widgets [tools]=gui)
 
 # The names of the Qt Widgets headers (QWidget, QMainWindow, qaction.h, ...).
 declare -A widget_headers=()

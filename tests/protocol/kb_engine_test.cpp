@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "computer/evaluation_features.h"
 #include "computer/levels.h"
+#include "computer/search.h"
 #include "protocol/engine_process.h"
 #include "protocol/messages.h"
 
@@ -120,6 +122,40 @@ TEST_F(KbEngine, NormalDrawsFromItsSeedAtEveryNewGame) {
       ++moves;
     }
     EXPECT_GT(moves, 10);
+  }
+}
+
+// --weights reach the searching levels: Hard's value at its depth is the one its search finds
+// with those weights, which differs from today's; a list that is no weights is refused.
+TEST_F(KbEngine, HardSearchesWithTheWeightsGiven) {
+  rules::Position pos = rules::Position::Start(7, 7);
+  for (int cell : {8, 12, 40, 36, 16}) pos.Play(rules::Move::Clone(cell));
+  computer::SearchLimits limits = computer::LimitsForMoveTime(computer::Level::Hard, std::chrono::minutes(5));
+  const auto valueWith = [&](const computer::EvalWeights& weights) {
+    limits.weights = weights;
+    const computer::SearchSettings s = computer::SearchSettingsFor(computer::Level::Hard, limits);
+    computer::TranspositionTable table(s.tableBytes);
+    const std::atomic<bool> never{false};
+    return computer::SearchBestMove(pos, s, never, table).score;
+  };
+  const char* const weights = "100,10,20,30,-40,50,60,70,80";
+  const int expected = valueWith(*computer::WeightsNamed(weights));
+  ASSERT_NE(expected, valueWith(computer::EvalWeights{}));
+  Start({"--level", "hard", "--weights", weights});
+  Send("newgame");
+  Send(protocol::PositionLine(pos));
+  Send("go movetime 300000");
+  const std::string info = Next();
+  const std::string depthAndScore = " depth " + std::to_string(computer::kHardDepth) + " score " + std::to_string(expected) + " ";
+  EXPECT_NE(info.find(depthAndScore), std::string::npos) << info << ", expected" << depthAndScore;
+  EXPECT_EQ(NextAnswer().rfind("bestmove ", 0), 0u);
+
+  for (const char* bad : {"100,35,x", "1,2,3,4,5,6,7,8,9,10"}) {
+    Start({"--weights", bad});
+    std::string line;
+    EXPECT_EQ(engine_->ReadLine(line, Clock::now() + std::chrono::seconds(20)), EngineProcess::ReadStatus::Closed);
+    engine_->Stop();
+    EXPECT_EQ(engine_->HowItEnded(), "exited with status 2") << bad;
   }
 }
 

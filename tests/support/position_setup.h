@@ -6,6 +6,7 @@
 // board set up to show one.
 #include <array>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "rules/position.h"
@@ -21,6 +22,17 @@ inline rules::Position RandomPosition(int columns, int rows, double fill, rules:
   std::uniform_real_distribution<double> share(0.0, 1.0);
   for (int cell = 0; cell < p.Shape().Cells(); ++cell)
     if (share(rng) < fill) p.Put(cell, rules::Player(share(rng) < blue ? rules::kBlue : rules::kGreen));
+  return p;
+}
+
+// A position drawn row by row from the top: B Blue, G Green, . empty.
+inline rules::Position Drawn(const std::vector<std::string>& rows, rules::Player toMove) {
+  rules::Position p = rules::Position::Empty(int(rows[0].size()), int(rows.size()), toMove);
+  for (int y = 0; y < int(rows.size()); ++y)
+    for (int x = 0; x < int(rows[std::size_t(y)].size()); ++x) {
+      const char c = rows[std::size_t(y)][std::size_t(x)];
+      if (c != '.') p.Put(p.Shape().CellAt(x, y), c == 'B' ? rules::kBlue : rules::kGreen);
+    }
   return p;
 }
 
