@@ -18,7 +18,7 @@ class Bits64 {
 
   constexpr Bits64() = default;
   // The first 64 cells of a wider set: all of them on a board that fits.
-  static constexpr Bits64 Of(const Bits256& wide) { return Bits64(wide.Word(0)); }
+  static Bits64 Of(const Bits256& wide) { return Bits64(wide.Word(0)); }
   static constexpr Bits64 Single(int bit) { return Bits64(std::uint64_t{1} << bit); }
   // The bits 0 … count - 1.
   static constexpr Bits64 Lowest(int count) { return Bits64(count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1); }

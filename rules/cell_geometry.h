@@ -79,11 +79,11 @@ class CellGeometry {
 
   // The cells at most one (two) steps from some cell of the set, the set included.
   Set Grow1(const Set& cells) const {
-    const Set wide = Widen(cells, 1);
+    const Set wide = Widen<1>(cells);
     return (wide | (wide << columns_) | (wide >> columns_)) & all_;
   }
   Set Grow2(const Set& cells) const {
-    const Set wide = Widen(cells, 2);
+    const Set wide = Widen<2>(cells);
     return (wide | (wide << columns_) | (wide >> columns_) | (wide << 2 * columns_) | (wide >> 2 * columns_)) & all_;
   }
 
@@ -115,11 +115,13 @@ class CellGeometry {
   }
 
  private:
-  // The cells at most `reach` columns left or right of the set, within the rows.
-  Set Widen(const Set& cells, int reach) const {
-    Set wide = cells;
-    for (int k = 1; k <= reach; ++k)
-      wide |= ((cells & dropRight_[std::size_t(k)]) << k) | ((cells & dropLeft_[std::size_t(k)]) >> k);
+  // The cells at most `reach` columns left or right of the set, within the rows. The reach is
+  // fixed when compiled, so that the shifts are by constants: the search widens sets at every
+  // position it looks at.
+  template <int reach>
+  Set Widen(const Set& cells) const {
+    Set wide = cells | ((cells & dropRight_[1]) << 1) | ((cells & dropLeft_[1]) >> 1);
+    if constexpr (reach == 2) wide |= ((cells & dropRight_[2]) << 2) | ((cells & dropLeft_[2]) >> 2);
     return wide;
   }
 
