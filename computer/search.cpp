@@ -50,13 +50,25 @@ class ScoredMove {
               std::uint64_t(m.jump) << 16) {}
   int Order() const { return int(std::uint32_t(bits_ >> 32) ^ kSign); }
   rules::Move Move() const { return {std::uint8_t(bits_), std::uint8_t(bits_ >> 8), bool(bits_ >> 16 & 1)}; }
-  // By the order alone: moves of the same order stay as the sort leaves them.
-  static bool Before(ScoredMove a, ScoredMove b) { return a.bits_ >> 32 > b.bits_ >> 32; }
+  // By the order, and moves of the same order by their bytes: one order for all moves,
+  // whichever way they are put in it.
+  static bool Before(ScoredMove a, ScoredMove b) { return a.bits_ > b.bits_; }
 
  private:
   static constexpr std::uint32_t kSign = 0x80000000u;
   std::uint64_t bits_;
 };
+
+// Brings the move to try at `index` there: the best of those from `index` on. Most positions
+// are cut off by one of their first few moves and never need the rest in order, so those are
+// picked one at a time; the rest are sorted at once when the search gets to them.
+constexpr std::size_t kPickedOneByOne = 3;
+
+void BringNext(std::vector<ScoredMove>& moves, std::size_t index) {
+  const auto from = moves.begin() + std::ptrdiff_t(index);
+  if (index < kPickedOneByOne) std::iter_swap(from, std::min_element(from, moves.end(), ScoredMove::Before));
+  else if (index == kPickedOneByOne) std::sort(from, moves.end(), ScoredMove::Before);
+}
 
 // A won game's score counts the moves from the root; the table keeps it counted from the
 // position, so it is right wherever the position turns up again.
@@ -136,8 +148,8 @@ class Searcher {
                  int beta, int ply);
   int SearchRoot(const Board<Set>& root, std::uint64_t key, int depth, std::vector<rules::Move>& rootMoves,
                  rules::Move& best, bool& firstDone);
-  // Lists the moves of the position into lists_[ply], the most promising first.
-  std::vector<ScoredMove>& OrderedMoves(const Surroundings<Set>& s, rules::Player me, int ply, rules::Move tableMove);
+  // Lists the moves of the position into lists_[ply] with their order, not yet in it.
+  std::vector<ScoredMove>& MovesOf(const Surroundings<Set>& s, rules::Player me, int ply, rules::Move tableMove);
   int& History(rules::Player p, rules::Move m) { return history_[std::size_t(p) * 65536 + std::size_t(m.from) * 256 + m.to]; }
   void RememberCutoff(rules::Player p, rules::Move m, int depth, int ply);
   bool OutOfTime() {
@@ -159,7 +171,7 @@ class Searcher {
 };
 
 template <class Set>
-std::vector<ScoredMove>& Searcher<Set>::OrderedMoves(const Surroundings<Set>& s, rules::Player me, int ply,
+std::vector<ScoredMove>& Searcher<Set>::MovesOf(const Surroundings<Set>& s, rules::Player me, int ply,
                                                      rules::Move tableMove) {
   std::vector<ScoredMove>& list = lists_[std::size_t(ply)];
   list.clear();
@@ -181,7 +193,6 @@ std::vector<ScoredMove>& Searcher<Set>::OrderedMoves(const Surroundings<Set>& s,
     order += std::min(History(me, m), kMostHistory);
     list.emplace_back(order, m);
   });
-  std::sort(list.begin(), list.end(), ScoredMove::Before);
   return list;
 }
 
@@ -216,10 +227,12 @@ int Searcher<Set>::Search(const Board<Set>& pos, std::uint64_t key, int depth, i
   }
 
   const rules::Player me = pos.toMove;
-  std::vector<ScoredMove>& moves = OrderedMoves(s, me, ply, tableMove);
+  std::vector<ScoredMove>& moves = MovesOf(s, me, ply, tableMove);
   int best = -kInfinity;
-  rules::Move bestMove = moves.front().Move();
+  rules::Move bestMove = kNoMove;
   for (std::size_t i = 0; i < moves.size(); ++i) {
+    BringNext(moves, i);
+    if (i == 0) bestMove = moves.front().Move();
     const rules::Move m = moves[i].Move();
     if (settings_.pruneLateJumps && LeftOut(depth, i, moves[i].Order(), m, best)) continue;
     const int score =
@@ -277,8 +290,9 @@ SearchResult Searcher<Set>::Run(const Board<Set>& root, std::uint64_t key) {
   SearchResult result;
   // The root's moves start in the order of their immediate worth.
   std::vector<rules::Move> rootMoves;
-  for (const ScoredMove& sm : OrderedMoves(Surroundings<Set>(g_, root.Mine(), root.Theirs()), root.toMove, 0, kNoMove))
-    rootMoves.push_back(sm.Move());
+  std::vector<ScoredMove>& ordered = MovesOf(Surroundings<Set>(g_, root.Mine(), root.Theirs()), root.toMove, 0, kNoMove);
+  std::sort(ordered.begin(), ordered.end(), ScoredMove::Before);
+  for (const ScoredMove& sm : ordered) rootMoves.push_back(sm.Move());
   if (rootMoves.empty()) return result;
   result.hasMove = true;
   result.best = rootMoves.front();

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Searches to a fixed depth from an empty table, pinned: the move, the value and the number
-// of positions visited. These were found by the search when it still did every set operation
-// on 256-bit sets and counted each move's captures one by one; any way of computing the same
-// order and evaluation faster must find exactly the same, on boards that fit a 64-bit set
-// (8 × 8 fills it) and on larger ones.
+// of positions visited, found when moves of the same order were first put in one order, by
+// their bytes. Any way of computing the same order and evaluation faster must find exactly the
+// same, on boards that fit a 64-bit set (8 × 8 fills it) and on larger ones.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -45,14 +44,14 @@ struct Pinned {
 
 TEST(SearchResults, FixedDepthSearchesFindThePinnedMoveValueAndPositions) {
   const Pinned pinned[] = {
-      {"7 x 7 a few moves in", EarlyGame(), 6, Move::Clone(39), 55, 89968},
-      {"7 x 7 half full, Green", Scattered(7, 7, 2, rules::kGreen, 3), 5, Move::Jump(29, 42), 300, 348066},
-      {"5 x 5 sparse", Scattered(5, 5, 1, rules::kBlue, 4), 7, Move::Jump(6, 13), -45, 25537},
-      {"8 x 8 crowded", Scattered(8, 8, 3, rules::kBlue, 5), 4, Move::Jump(21, 11), 200, 31161},
-      {"9 x 8 half full", Scattered(9, 8, 2, rules::kGreen, 6), 4, Move::Jump(25, 23), 265, 59778},
-      {"13 x 9 crowded", Scattered(13, 9, 3, rules::kBlue, 7), 3, Move::Clone(43), 610, 31735},
-      {"19 x 12 crowded, Green", Scattered(19, 12, 3, rules::kGreen, 8), 3, Move::Clone(199), 1200, 100046},
-      {"19 x 12 sparse", Scattered(19, 12, 1, rules::kBlue, 9), 3, Move::Jump(53, 55), 555, 161162},
+      {"7 x 7 a few moves in", EarlyGame(), 6, Move::Clone(14), 60, 69660},
+      {"7 x 7 half full, Green", Scattered(7, 7, 2, rules::kGreen, 3), 5, Move::Jump(29, 42), 300, 345046},
+      {"5 x 5 sparse", Scattered(5, 5, 1, rules::kBlue, 4), 7, Move::Jump(6, 13), -45, 26181},
+      {"8 x 8 crowded", Scattered(8, 8, 3, rules::kBlue, 5), 4, Move::Jump(21, 11), 200, 31106},
+      {"9 x 8 half full", Scattered(9, 8, 2, rules::kGreen, 6), 4, Move::Jump(25, 23), 265, 60080},
+      {"13 x 9 crowded", Scattered(13, 9, 3, rules::kBlue, 7), 3, Move::Clone(43), 610, 31566},
+      {"19 x 12 crowded, Green", Scattered(19, 12, 3, rules::kGreen, 8), 3, Move::Clone(199), 1200, 100009},
+      {"19 x 12 sparse", Scattered(19, 12, 1, rules::kBlue, 9), 3, Move::Jump(53, 55), 555, 161191},
   };
   const std::atomic<bool> stop{false};
   computer::SearchSettings s;
