@@ -323,7 +323,7 @@ SearchResult Searcher<Set>::Run(const Board<Set>& root, std::uint64_t key) {
 }  // namespace
 
 std::chrono::microseconds AnswerMargin(std::chrono::milliseconds budget) {
-  const std::chrono::microseconds margin = std::chrono::milliseconds(3) + budget / 10;
+  const std::chrono::microseconds margin = std::chrono::milliseconds(5) + budget / 10;
   return std::min<std::chrono::microseconds>(margin, budget / 2);
 }
 
