@@ -13,15 +13,19 @@
 
 namespace {
 
-// After "usage: " and the program's name.
-const char* const kUsage =
-    " [--level LEVEL] [--seed S] [--weights W,...]\n"
-    "  --level LEVEL    easy, normal, hard or expert (expert)\n"
-    "  --seed S         where the level's draws start at every newgame, 0 to 4294967295 (1)\n"
-    "  --weights W,...  the weights Hard and Expert evaluate with, in hundredths of a bubble, in the order\n"
-    "                   bubble,exposed,bestGain,settled,edge,corner,mobility,threat,parity; those left\n"
-    "                   out keep their defaults (100,35,80,0,0,0,0,0,0)\n"
-    "Speaks the engine protocol on standard input and output.\n";
+// After "usage: " and the program's name. The weights' names and defaults come from the
+// evaluation, so the text follows it.
+std::string Usage() {
+  std::string names;
+  for (const computer::EvalFeature& f : computer::kEvalFeatures) names += (names.empty() ? "" : ",") + std::string(f.name);
+  return " [--level LEVEL] [--seed S] [--weights W,...]\n"
+         "  --level LEVEL    easy, normal, hard or expert (expert)\n"
+         "  --seed S         where the level's draws start at every newgame, 0 to 4294967295 (1)\n"
+         "  --weights W,...  the weights Hard and Expert evaluate with, in hundredths of a bubble, in the order\n"
+         "                   " + names + "; those left\n"
+         "                   out keep their defaults (" + computer::WeightsText(computer::EvalWeights{}) + ")\n"
+         "Speaks the engine protocol on standard input and output.\n";
+}
 
 // The name the program was started under, without its folder.
 std::string ProgramName(const char* argv0) {
@@ -61,12 +65,12 @@ std::string Parse(int argc, char** argv, engine_program::ServerOptions& options)
 int main(int argc, char** argv) {
   const std::string name = ProgramName(argv[0]);
   if (argc == 2 && std::string(argv[1]) == "--help") {
-    std::cout << "usage: " << name << kUsage;
+    std::cout << "usage: " << name << Usage();
     return 0;
   }
   engine_program::ServerOptions options;
   if (const std::string error = Parse(argc, argv, options); !error.empty()) {
-    std::cerr << name << ": " << error << "\n" << "usage: " << name << kUsage;
+    std::cerr << name << ": " << error << "\n" << "usage: " << name << Usage();
     return 2;
   }
   engine_program::EngineServer server(options, std::cout);
