@@ -148,7 +148,8 @@ class Searcher {
                  int beta, int ply);
   int SearchRoot(const Board<Set>& root, std::uint64_t key, int depth, std::vector<rules::Move>& rootMoves,
                  rules::Move& best, bool& firstDone);
-  // Lists the moves of the position into lists_[ply] with their order, not yet in it.
+  // Lists the moves of the position into lists_[ply], each with its place in the order, unsorted:
+  // BringNext puts them in order as the search goes.
   std::vector<ScoredMove>& MovesOf(const Surroundings<Set>& s, rules::Player me, int ply, rules::Move tableMove);
   int& History(rules::Player p, rules::Move m) { return history_[std::size_t(p) * 65536 + std::size_t(m.from) * 256 + m.to]; }
   void RememberCutoff(rules::Player p, rules::Move m, int depth, int ply);
@@ -172,7 +173,7 @@ class Searcher {
 
 template <class Set>
 std::vector<ScoredMove>& Searcher<Set>::MovesOf(const Surroundings<Set>& s, rules::Player me, int ply,
-                                                     rules::Move tableMove) {
+                                                rules::Move tableMove) {
   std::vector<ScoredMove>& list = lists_[std::size_t(ply)];
   list.clear();
   // What each move wins, less a jump's own bubbles beside the hole it leaves, by cell: the
@@ -232,7 +233,6 @@ int Searcher<Set>::Search(const Board<Set>& pos, std::uint64_t key, int depth, i
   rules::Move bestMove = kNoMove;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     BringNext(moves, i);
-    if (i == 0) bestMove = moves.front().Move();
     const rules::Move m = moves[i].Move();
     if (settings_.pruneLateJumps && LeftOut(depth, i, moves[i].Order(), m, best)) continue;
     const int score =
