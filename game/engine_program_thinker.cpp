@@ -3,8 +3,7 @@
 
 #include "game/engine_program_thinker.h"
 
-#include <QMetaObject>
-
+#include "game/posted_call.h"
 #include "protocol/engine_session.h"
 
 namespace game {
@@ -16,24 +15,19 @@ EngineProgramThinker::EngineProgramThinker(const std::string& command, std::func
   name_ = QString::fromStdString(protocol::ProgramFileName(argv));
   protocol::ClientSettings settings;
   settings.margin = std::chrono::milliseconds(kMarginMs);
-  // Called on the session's thread: each is queued to this object, and Qt drops the call if
-  // the object is gone by then.
+  // Called on the session's thread: each is posted to this object.
   protocol::EngineSession::Callbacks callbacks{
       [this](const std::string& name) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, name = QString::fromStdString(name)] {
-              name_ = name;
-              if (named_) named_(name_);
-            },
-            Qt::QueuedConnection);
+        PostTo(this, [this, name = QString::fromStdString(name)] {
+          name_ = name;
+          if (named_) named_(name_);
+        });
       },
       [this](std::uint64_t ticket, const rules::Move& move) {
-        QMetaObject::invokeMethod(this, [this, ticket, move] { Answered(ticket, move); }, Qt::QueuedConnection);
+        PostTo(this, [this, ticket, move] { Answered(ticket, move); });
       },
       [this](std::uint64_t, const std::string& failure) {
-        QMetaObject::invokeMethod(this, [this, failure = QString::fromStdString(failure)] { OnFailure(failure); },
-                                  Qt::QueuedConnection);
+        PostTo(this, [this, failure = QString::fromStdString(failure)] { OnFailure(failure); });
       }};
   session_ = std::make_unique<protocol::EngineSession>(argv, settings, kMoveMs, std::move(callbacks));
 }

@@ -3,16 +3,14 @@
 
 #include "game/move_thinker.h"
 
-#include <QMetaObject>
+#include "game/posted_call.h"
 
 namespace game {
 
 MoveThinker::MoveThinker()
     : thinker_(
           [this](const computer::Thinker::Answer& a) {
-            // Queued to this object: Qt drops the call if the object is gone by then.
-            QMetaObject::invokeMethod(
-                this, [this, ticket = a.ticket, move = a.move] { Deliver(ticket, move); }, Qt::QueuedConnection);
+            PostTo(this, [this, ticket = a.ticket, move = a.move] { Deliver(ticket, move); });
           },
           computer::Thinker::Priority::Lowered) {}
 

@@ -3,15 +3,14 @@
 
 #include "game/review_worker.h"
 
-#include <QMetaObject>
+#include "game/posted_call.h"
 
 namespace game {
 
 ReviewWorker::ReviewWorker(computer::ReviewSettings settings)
     : reviewer_(
           [this](const Report& r) {
-            // Queued to this object: Qt drops the call if the object is gone by then.
-            QMetaObject::invokeMethod(this, [this, r] { Deliver(r); }, Qt::QueuedConnection);
+            PostTo(this, [this, r] { Deliver(r); });
           },
           settings) {}
 

@@ -37,11 +37,12 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 # The computer thinks on a worker thread, and an engine is spoken to on one: the tests that make
 # them think, stop them, and drop their answers on a new game or a close run again under the
-# thread sanitizer (kb-engine, which thinks on a thread too, with them); any report fails.
+# thread sanitizer (kb-engine, which thinks on a thread too, with them); any report fails, but for
+# what tests/tsan.supp says Qt does out of the sanitizer's sight.
 reports="$here/build-tsan/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/tsan"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/tsan.supp:log_path=$reports/tsan"
 cmake --preset tsan
 cmake --build --preset tsan -j "$(nproc)"
 status=0
