@@ -35,10 +35,10 @@ fi
 [ "$status" -eq 0 ] || exit "$status"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
-# The computer thinks on a worker thread, and an engine is spoken to on one: the tests that make
-# them think, stop them, and drop their answers on a new game or a close run again under the
-# thread sanitizer (kb-engine, which thinks on a thread too, with them); any report fails, but for
-# what tests/tsan.supp says Qt does out of the sanitizer's sight.
+# The computer thinks on a worker thread, an engine is spoken to on one and a game is reviewed on
+# one: the tests that make them think, stop them, and drop their answers on a new game, a cancel
+# or a close run again under the thread sanitizer (kb-engine, which thinks on a thread too, with
+# them); any report fails, but for what tests/tsan.supp says Qt does out of the sanitizer's sight.
 reports="$here/build-tsan/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
@@ -48,7 +48,7 @@ cmake --build --preset tsan -j "$(nproc)"
 status=0
 build-tsan/tests/computer/computer_tests --gtest_filter='Search.*:EasyLevel.*:Thinker*:GameReview*' || status=$?
 QT_QPA_PLATFORM=offscreen build-tsan/tests/forms/forms_tests \
-  --gtest_filter='ComputerStrength*:ComputerMove*:EngineGame*:*EngineFailure*' || status=$?
+  --gtest_filter='ComputerStrength*:ComputerMove*:EngineGame*:*EngineFailure*:Review*:*ReviewLanguage*' || status=$?
 build-tsan/tests/protocol/protocol_tests --gtest_filter='EngineSession.*:EngineClient.*:KbEngine.*' || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "Thread sanitizer reports:"
