@@ -38,11 +38,15 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 # The computer thinks on a worker thread, an engine is spoken to on one and a game is reviewed on
 # one: the tests that make them think, stop them, and drop their answers on a new game, a cancel
 # or a close run again under the thread sanitizer (kb-engine, which thinks on a thread too, with
-# them); any report fails, but for what tests/tsan.supp says Qt does out of the sanitizer's sight.
+# them); any report fails. Qt and GLib are not built for the sanitizer: their locks are futexes it
+# cannot see, so what they copy and allocate through the functions it intercepts, under those
+# locks, would look to it like unguarded sharing. Those calls are ignored
+# (ignore_noninstrumented_modules); the program's own code stays checked, and its hand-offs
+# through Qt are ordered by a lock of its own (game::PostTo).
 reports="$here/build-tsan/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/tsan.supp:log_path=$reports/tsan"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:log_path=$reports/tsan"
 cmake --preset tsan
 cmake --build --preset tsan -j "$(nproc)"
 status=0
