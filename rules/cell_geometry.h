@@ -120,6 +120,7 @@ class CellGeometry {
   // position it looks at.
   template <int reach>
   Set Widen(const Set& cells) const {
+    static_assert(reach == 1 || reach == 2, "a cell reaches one or two columns");
     Set wide = cells | ((cells & dropRight_[1]) << 1) | ((cells & dropLeft_[1]) >> 1);
     if constexpr (reach == 2) wide |= ((cells & dropRight_[2]) << 2) | ((cells & dropLeft_[2]) >> 2);
     return wide;
