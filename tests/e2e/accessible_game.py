@@ -559,14 +559,9 @@ def english_game():
                          window_where(lambda o: o.getRole() == pyatspi.ROLE_LABEL and "draw" in o.name))
     check_names(game_over, "game-over window")
     dismiss(game_over, ["OK"])
-    # A winner enters the table, whose window then comes up.
-    high_score = None
-    if winner != "draw":
-        high_score = wait_for("the high-score window", 10,
-                              lambda: window_where(lambda o: o.getRole() == pyatspi.ROLE_TABLE and o.name == "High score"))
-    else:
-        high_score = open_window("high-score window", ["ctrl+h"],
-                                 lambda o: o.getRole() == pyatspi.ROLE_TABLE and o.name == "High score")
+    # OK stores a win, and the table's window then comes up, after a draw too.
+    high_score = wait_for("the high-score window", 10,
+                          lambda: window_where(lambda o: o.getRole() == pyatspi.ROLE_TABLE and o.name == "High score"))
     check_names(high_score, "high-score window")
     dismiss(high_score, ["OK"])
 
