@@ -3,14 +3,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sets up (packages, configure, build) and runs the whole test suite through CTest; then builds
-# and runs the whole suite again under the address and undefined-behaviour sanitizers, window
-# and end-to-end tests included; then the tests that think on the computer's worker thread
-# under the thread sanitizer; then runs each fuzz target for a bounded time.
+# without the windows, Qt not even looked for, and runs what that builds; then builds and runs
+# the whole suite again under the address and undefined-behaviour sanitizers, window and
+# end-to-end tests included; then the tests that think on the computer's worker thread under the
+# thread sanitizer; then runs each fuzz target for a bounded time. Each stage says how long it
+# took (docs/TESTING.md).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
+stage_start=$SECONDS
+stage_done() {
+  echo "stage $1: $((SECONDS - stage_start)) s"
+  stage_start=$SECONDS
+}
+
 scripts/setup.sh default
 ctest --preset default -j "$(nproc)"
+stage_done default
+
+# A stray use of Qt below the windows would otherwise pass unseen: Qt is installed here.
+scripts/setup.sh no-gui
+ctest --preset no-gui -j "$(nproc)"
+stage_done no-gui
 
 # Every sanitizer report also goes to a file in $reports, and any file there fails the run:
 # that catches a report from a program a test started without looking at its exit status.
@@ -34,6 +48,7 @@ if compgen -G "$reports/*" >/dev/null; then
 fi
 [ "$status" -eq 0 ] || exit "$status"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+stage_done sanitize
 
 # The computer thinks on a worker thread, an engine is spoken to on one and a game is reviewed on
 # one: the tests that make them think, stop them, and drop their answers on a new game, a cancel
@@ -61,6 +76,7 @@ if compgen -G "$reports/*" >/dev/null; then
 fi
 [ "$status" -eq 0 ] || exit "$status"
 unset TSAN_OPTIONS
+stage_done tsan
 
 # The fuzz targets, built alone with clang. Each runs from the committed seeds; what it finds
 # goes to a scratch folder, and an input that breaks a check or crashes fails the run.
@@ -76,3 +92,4 @@ for pair in saved_game:saved_game score_table:score record:record; do
     { tail -n 60 "$scratch/log"; echo "fuzz_$target failed; the input is in $scratch"; exit 1; }
   grep -E "^Done|number_of_executed_units" "$scratch/log" | sed "s/^/fuzz_$target: /"
 done
+stage_done fuzz
