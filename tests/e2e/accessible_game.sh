@@ -9,6 +9,10 @@
 set -euo pipefail
 if [ -z "${KB_A11Y_SESSION:-}" ]; then
   export KB_A11Y_SESSION=1
+  # The session bus starts the accessibility bus and its registry with the bus's own
+  # environment: a DISPLAY of the caller's (one that may not even answer) would send them there
+  # instead of to the test's X server, and the game's tree would never reach the registry.
+  unset DISPLAY
   exec dbus-run-session -- "$0" "$@"
 fi
 . "$(dirname "$0")/e2e_lib.sh"
