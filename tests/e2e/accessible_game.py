@@ -15,6 +15,7 @@ read from the announced text and checked against the cells, the result read at t
 Czech: the same names and texts in Czech, on one move, a hint and a refusal.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -79,10 +80,15 @@ def fail(message):
     sys.exit(1)
 
 
+# The bounds of the waits are written for an idle machine and stretched, as in e2e_lib.sh, so that
+# a busy one still passes: they only decide how soon a failure shows.
+PATIENCE = int(os.environ.get("KB_E2E_PATIENCE", "4"))
+
+
 def wait_for(what, seconds, probe, interval=0.05, context=lambda: ""):
-    """Polls probe until it returns something true, which it returns; fails after `seconds`,
-    telling what context() then says."""
-    deadline = time.monotonic() + seconds
+    """Polls probe until it returns something true, which it returns; fails after `seconds`
+    (stretched by the patience), telling what context() then says."""
+    deadline = time.monotonic() + seconds * PATIENCE
     last_error = None
     while time.monotonic() < deadline:
         try:

@@ -59,7 +59,7 @@ e2e_start_display() {
   for _ in 1 2 3; do
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 9>&- >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+    for _ in $(seq $((300 * patience))); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] && DISPLAY=":$(head -n1 "$work/display")" xdpyinfo >/dev/null 2>&1 && break
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -128,10 +128,23 @@ e2e_fail() {
   exit 1
 }
 
-# Waits until cmd succeeds, polling every 0.1 s for at most the given seconds.
+# Every wait is for something that takes well under a second on an idle machine, and its bound
+# only decides how soon a failure shows. The bounds are written for an idle machine and stretched
+# by KB_E2E_PATIENCE (4 unless set), so that a busy machine (two busy loops beside the suite, one
+# core for all of it) still passes; accessible_game.py reads the same factor.
+patience="${KB_E2E_PATIENCE:-4}"
+
+# deadline_in <seconds>: the value of SECONDS when that many idle-machine seconds, stretched by
+# the patience, have passed.
+deadline_in() {
+  echo $((SECONDS + $1 * patience))
+}
+
+# Waits until cmd succeeds, polling every 0.1 s for at most the given seconds (stretched).
 # wait_for <seconds> <cmd...>
 wait_for() {
-  local deadline=$((SECONDS + $1))
+  local deadline
+  deadline=$(deadline_in "$1")
   shift
   until "$@"; do
     [ "$SECONDS" -ge "$deadline" ] && return 1
@@ -156,7 +169,8 @@ window() {
 
 # wait_window <name pattern> [width]: prints the window's id once it is shown (15 s at most).
 wait_window() {
-  local id="" deadline=$((SECONDS + 15))
+  local id="" deadline
+  deadline=$(deadline_in 15)
   until id=$(window "$@"); do
     [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no window named '$1' appeared"
     sleep 0.1
@@ -166,7 +180,8 @@ wait_window() {
 
 # wait_hidden <name pattern>: until no window of that name is shown.
 wait_hidden() {
-  local deadline=$((SECONDS + 15))
+  local deadline
+  deadline=$(deadline_in 15)
   while window "$1" >/dev/null; do
     [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the window named '$1' stayed up"
     sleep 0.1
@@ -227,7 +242,8 @@ blue_to_move() {
 # wait_blue_turn: until Blue may move (status 0) or the game is over (status 1); 30 s at most.
 # Uses the globals main, columns and rows.
 wait_blue_turn() {
-  local deadline=$((SECONDS + 30))
+  local deadline
+  deadline=$(deadline_in 30)
   while :; do
     window '^Game Over$' >/dev/null && return 1
     blue_to_move && return 0

@@ -26,7 +26,8 @@ wait_blue_turn || e2e_fail "the game ended within three moves"
 # leaves a smaller frame on the board until that bubble's next pulse redraws it, up to a few
 # seconds later; a loaded game starts with every bubble whole.)
 steady_window() {
-  local i round=0 shots=() deadline=$((SECONDS + 60))
+  local i round=0 shots=() deadline
+  deadline=$(deadline_in 60)
   while :; do
     shots=()
     for i in 1 2 3 4 5; do
