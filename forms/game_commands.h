@@ -34,6 +34,8 @@ class GameCommands {
   virtual bool Assisted() const = 0;
   // Whether an engine program played the computer in this game: its result enters no table.
   virtual bool AgainstEngineProgram() const = 0;
+  // Whether no person played in this game, which was only watched: its result enters no table.
+  virtual bool Watched() const = 0;
   // The turn indicator's picture, and drawing the player to move into it.
   virtual const platform::Bitmap& IndicatorPicture() const = 0;
   virtual void DrawIndicator() = 0;

@@ -96,7 +96,6 @@ void TForm1::WireGame() {
     else Image2->ClearHint();
   });
   connect(&game_, &game::GameInProgress::playerFailed, this, &TForm1::PlayerFailed);
-  connect(&game_, &game::GameInProgress::movePlayed, this, [this] { records_.KeepGame(); });
 }
 
 // The record commands sit between loading a game and the high score, set apart.
@@ -140,7 +139,6 @@ void TForm1::BuildMenu() {
   Redomove1 = AddCommand(Move1, "Redomove1");
   Redomove1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(Redomove1, &QAction::triggered, &game_, &game::GameInProgress::Redo);
-  for (QAction* step : {Undomove1, Redomove1}) connect(step, &QAction::triggered, this, [this] { records_.KeepGame(); });
   Hint1 = AddCommand(Move1, "Hint1");
   Hint1->setShortcut(QKeySequence(Qt::Key_H));
   connect(Hint1, &QAction::triggered, &game_, &game::GameInProgress::Hint);
@@ -151,6 +149,15 @@ void TForm1::BuildMenu() {
   Repeatlastmove1 = AddCommand(Move1, "Repeatlastmove1");
   Repeatlastmove1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(Repeatlastmove1, &QAction::triggered, this, &TForm1::Repeatlastmove1Click);
+  // A game no person plays is watched: it can wait, and go on a move at a time.
+  Move1->addSeparator();
+  Pause1 = AddCommand(Move1, "Pause1");
+  Pause1->setCheckable(true);
+  Pause1->setShortcut(QKeySequence(Qt::Key_P));
+  connect(Pause1, &QAction::toggled, &game_, &game::GameInProgress::Pause);
+  Nextmove1 = AddCommand(Move1, "Nextmove1");
+  Nextmove1->setShortcut(QKeySequence(Qt::Key_N));
+  connect(Nextmove1, &QAction::triggered, &game_, &game::GameInProgress::Step);
 
   Configuration1 = menuBar()->addMenu(QString());
   Largeplayerturn1 = AddCommand(Configuration1, "Largeplayerturn1");
@@ -184,7 +191,7 @@ void TForm1::BuildMenu() {
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   // Shortcuts work while the window is enabled, whether or not the menu is open.
   for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1, Review1,
-                          Repeatlastmove1})
+                          Repeatlastmove1, Pause1, Nextmove1})
     action->setShortcutContext(Qt::WindowShortcut);
   AddStandardKeys(*this, {Newgame1, Loadgame1, Savegame1, Exit1, Gamerules1});
 }
@@ -215,6 +222,8 @@ void TForm1::RetranslateUi() {
   Hint1->setText(tr("Hint"));
   Review1->setText(tr("Review"));
   Repeatlastmove1->setText(tr("Repeat last move"));
+  Pause1->setText(tr("Pause"));
+  Nextmove1->setText(tr("Next move"));
   Configuration1->setTitle(tr("Configuration"));
   Largeplayerturn1->setText(tr("Large player turn"));
   Showlastmove1->setText(tr("Show last move"));
@@ -270,7 +279,7 @@ void TForm1::Image2MouseDown(int X, int Y) {
   const bool onPicture = X >= 0 && Y >= 0 && X < picture.Width() && Y < picture.Height();
   cursor_.Pressed(onPicture ? std::optional(engine::PixelToCell(X, Y)) : std::nullopt);
   ShowCursor();
-  if (onPicture) narrator_->Press(engine::PixelToCell(X, Y));
+  if (onPicture) game_.ClickCell(engine::PixelToCell(X, Y));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -291,7 +300,7 @@ bool TForm1::BoardKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // A press before any arrow key only brings the cursor up, where it would act.
-      if (const auto cell = cursor_.Shown()) narrator_->Press(*cell);
+      if (const auto cell = cursor_.Shown()) game_.ClickCell(*cell);
       cursor_.Show();
       break;
     default: return false;
@@ -310,6 +319,8 @@ void TForm1::UpdateMoveMenu() {
   Undomove1->setEnabled(game_.CanUndo());
   Redomove1->setEnabled(game_.CanRedo());
   Hint1->setEnabled(game_.CanHint());
+  Pause1->setEnabled(game_.Watched());
+  Nextmove1->setEnabled(game_.Watched() && game_.Paused());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -332,7 +343,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  records_.KeepGame();
   game_.Close();
   event->accept();
   QCoreApplication::quit();
@@ -407,7 +417,6 @@ void TForm1::OpenGameFile(const std::string& path) {
 void TForm1::LoadGameFile(const std::string& path) {
   // A file that is not a saved game is refused and the game goes on untouched.
   if (!game_.Load(path)) dialogs_.Tell(this, Dialogs::Sign::None, tr("Error"), tr("Incorrect file"));
-  else records_.ForgetGame();
 }
 
 void TForm1::PlaceBoard(int width, int height) {
@@ -418,10 +427,11 @@ void TForm1::PlaceBoard(int width, int height) {
   ShowCursor();
 }
 
+// The players chosen for new games sit down, whoever a record or a continued game brought.
 void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
+  game_.SetPlayer(rules::kBlue, game_.Person());
   game_.SetPlayer(rules::kGreen, computerPlaysGreen ? ChosenComputer() : game_.Person());
   game_.NewGame(columns, rows);
-  records_.ForgetGame();
 }
 
 void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
@@ -465,7 +475,7 @@ void TForm1::ShowChosenComputer(game::GamePlayer& player) {
 }
 
 void TForm1::ChooseComputer(game::GamePlayer& player) {
-  if (!game_.PlayerOf(rules::kGreen).IsPerson()) game_.SetPlayer(rules::kGreen, player);
+  if (!game_.Seated().OnBoard(rules::kGreen)) game_.SetPlayer(rules::kGreen, player);
 }
 
 void TForm1::UseEngine(const std::string& command) {
@@ -483,9 +493,12 @@ void TForm1::UseEngine(const std::string& command) {
   ChooseComputer(engineProgram);
 }
 
-void TForm1::PlayerFailed(const QString& name, const QString& failure) {
+void TForm1::PlayerFailed(rules::Player colour, const QString& name, const QString& failure) {
   // Normal for this run only: the strength remembered stays the user's choice.
-  if (EngineItem && EngineItem->isChecked()) {
+  if (colour == rules::kBlue) {
+    if (&game_.PlayerOf(rules::kBlue) == game_.EngineProgram(rules::kBlue))
+      game_.SetPlayer(rules::kBlue, game_.Level(computer::Level::Normal));
+  } else if (EngineItem && EngineItem->isChecked()) {
     StrengthItems[static_cast<int>(computer::Level::Normal)]->setChecked(true);
     ChooseComputer(game_.Level(computer::Level::Normal));
   }

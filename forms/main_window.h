@@ -80,6 +80,7 @@ class TForm1 : public QMainWindow, public GameCommands {
   rules::Player Winner() const override { return game_.Winner(); }
   bool Assisted() const override { return game_.Assisted(); }
   bool AgainstEngineProgram() const override { return game_.AgainstEngineProgram(); }
+  bool Watched() const override { return game_.Watched(); }
   const platform::Bitmap& IndicatorPicture() const override { return game_.IndicatorPicture(); }
   void DrawIndicator() override { game_.DrawIndicator(); }
   void StartNewGame(int columns, int rows, bool computerPlaysGreen) override;
@@ -119,7 +120,7 @@ class TForm1 : public QMainWindow, public GameCommands {
   // The computer chosen in the strength menu plays Green from its next move.
   void ChooseComputer(game::GamePlayer& player);
   game::GamePlayer& ChosenComputer();
-  void PlayerFailed(const QString& name, const QString& failure);
+  void PlayerFailed(rules::Player colour, const QString& name, const QString& failure);
   void PlaceBoard(int width, int height);
   void UpdateMoveMenu();
   void BuildRecordCommands();
@@ -155,6 +156,8 @@ class TForm1 : public QMainWindow, public GameCommands {
   QAction* Review1 = nullptr;
   QPointer<ReviewWindow> review_;  // while it is up
   QAction* Repeatlastmove1 = nullptr;
+  QAction* Pause1 = nullptr;     // a watched game waits
+  QAction* Nextmove1 = nullptr;  // and lets one move through
   QMenu* Configuration1 = nullptr;
   QAction* Largeplayerturn1 = nullptr;
   QAction* Showlastmove1 = nullptr;

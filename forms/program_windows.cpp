@@ -19,6 +19,8 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs) {
   // The chooser comes before the main window, which it opens or closes once the user answers.
   form6_ = std::make_unique<TForm6>([this] { ShowGame(); }, [this] { form1_->close(); });
   form1_ = std::make_unique<TForm1>(*form6_, *this, dialogs);
+  // The game runs behind the chooser, but no computer moves until the user has chosen.
+  form6_->OnUp([this](bool up) { form1_->Game().HoldComputer(up); });
   aboutBox_ = std::make_unique<TAboutBox>(*form1_);
   okBottomDlg_ = std::make_unique<TOKBottomDlg>(*form1_);
   form2_ = std::make_unique<TForm2>(*form1_);

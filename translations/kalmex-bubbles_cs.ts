@@ -460,6 +460,14 @@ Radek %1: %2.</translation>
         <translation>Zopakovat posledni tah</translation>
     </message>
     <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Next move</source>
+        <translation>Dalsi tah</translation>
+    </message>
+    <message>
         <source>Move preview</source>
         <translation>Nahled tahu</translation>
     </message>
@@ -568,6 +576,10 @@ Radek %1: %2.</translation>
     <message>
         <source>The computer was an engine program in this game, so its result enters no high-score table.</source>
         <translation>Za pocitac v teto hre hral engine, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
+    </message>
+    <message>
+        <source>No person played in this game, so its result enters no high-score table.</source>
+        <translation>V teto hre nehral zadny clovek, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
     </message>
     <message>
         <source>The name the result enters the high-score table under</source>

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QRadioButton>
 
-#include "game/move_history.h"
+#include "game/kept_position.h"
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
 #include "forms/command_line.h"
