@@ -78,7 +78,8 @@ void TForm1::FormCreate() {
   // Beside the program, or in the user's data folder for an installed copy; never relative to
   // whatever the current directory becomes later.
   scores_.Open();
-  // In the first game the computer plays Green.
+  // In the first game the computer plays Green, and Blue as chosen in Players.
+  if (Bluecomputer1->isChecked()) game_.SetPlayer(rules::kBlue, BlueComputer());
   game_.SetPlayer(rules::kGreen, ChosenComputer());
   game_.Start();
 }
@@ -149,8 +150,9 @@ void TForm1::BuildMenu() {
   Repeatlastmove1 = AddCommand(Move1, "Repeatlastmove1");
   Repeatlastmove1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(Repeatlastmove1, &QAction::triggered, this, &TForm1::Repeatlastmove1Click);
-  // A game no person plays is watched: it can wait, and go on a move at a time.
-  Move1->addSeparator();
+  // A game no person plays is watched: it can wait, and go on a move at a time. The commands
+  // show only while such a game is on.
+  WatchSeparator = Move1->addSeparator();
   Pause1 = AddCommand(Move1, "Pause1");
   Pause1->setCheckable(true);
   Pause1->setShortcut(QKeySequence(Qt::Key_P));
@@ -182,6 +184,7 @@ void TForm1::BuildMenu() {
     WriteSetting(Setting::MovePreview, on);
   });
   BuildStrengthMenu();
+  BuildPlayersMenu();
 
   Help1 = menuBar()->addMenu(QString());
   Gamerules1 = AddCommand(Help1, "Gamerules1");
@@ -231,6 +234,9 @@ void TForm1::RetranslateUi() {
   Movepreview1->setText(tr("Move preview"));
   Computerstrength1->setTitle(tr("Computer strength"));
   for (int i = 0; i < 4; ++i) StrengthItems[i]->setText(LevelCaption(computer::Level(i)));
+  Players1->setTitle(tr("Players"));
+  Bluehuman1->setText(tr("Blue: a person"));
+  Bluecomputer1->setText(tr("Blue: the computer"));
   Help1->setTitle(tr("Help"));
   Gamerules1->setText(tr("Game rules"));
   About1->setText(tr("About"));
@@ -319,8 +325,8 @@ void TForm1::UpdateMoveMenu() {
   Undomove1->setEnabled(game_.CanUndo());
   Redomove1->setEnabled(game_.CanRedo());
   Hint1->setEnabled(game_.CanHint());
-  Pause1->setEnabled(game_.Watched());
-  Nextmove1->setEnabled(game_.Watched() && game_.Paused());
+  for (QAction* watching : {WatchSeparator, Pause1, Nextmove1}) watching->setVisible(game_.Watched());
+  Nextmove1->setEnabled(game_.Paused());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -429,7 +435,7 @@ void TForm1::PlaceBoard(int width, int height) {
 
 // The players chosen for new games sit down, whoever a record or a continued game brought.
 void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
-  game_.SetPlayer(rules::kBlue, game_.Person());
+  game_.SetPlayer(rules::kBlue, Bluecomputer1->isChecked() ? BlueComputer() : game_.Person());
   game_.SetPlayer(rules::kGreen, computerPlaysGreen ? ChosenComputer() : game_.Person());
   game_.NewGame(columns, rows);
 }
@@ -476,10 +482,38 @@ void TForm1::ShowChosenComputer(game::GamePlayer& player) {
 
 void TForm1::ChooseComputer(game::GamePlayer& player) {
   if (!game_.Seated().OnBoard(rules::kGreen)) game_.SetPlayer(rules::kGreen, player);
+  const game::GamePlayer& blue = game_.PlayerOf(rules::kBlue);
+  if (!blue.AnswersOnBoard() && &blue != game_.EngineProgram(rules::kBlue)) game_.SetPlayer(rules::kBlue, BlueComputer());
 }
 
-void TForm1::UseEngine(const std::string& command) {
-  game::EngineProgramPlayer& engineProgram = game_.AddEngineProgram(command);
+void TForm1::BuildPlayersMenu() {
+  Players1 = Configuration1->addMenu(QString());
+  Players1->setObjectName(QStringLiteral("Players1"));
+  auto* group = new QActionGroup(this);
+  Bluehuman1 = AddCommand(Players1, "Bluehuman1");
+  Bluecomputer1 = AddCommand(Players1, "Bluecomputer1");
+  for (QAction* item : {Bluehuman1, Bluecomputer1}) {
+    item->setCheckable(true);
+    item->setActionGroup(group);
+    connect(item, &QAction::triggered, this, [this] { WriteSetting(Setting::ComputerPlaysBlue, Bluecomputer1->isChecked()); });
+  }
+  (ReadSetting(Setting::ComputerPlaysBlue) ? Bluecomputer1 : Bluehuman1)->setChecked(true);
+}
+
+game::GamePlayer& TForm1::BlueComputer() {
+  if (game::GamePlayer* engine = game_.EngineProgram(rules::kBlue)) return *engine;
+  for (int i = 0; i < 4; ++i)
+    if (StrengthItems[i]->isChecked()) return game_.Level(computer::Level(i));
+  return game_.Level(StoredStrength());
+}
+
+void TForm1::UseEngine(const std::string& command, rules::Player colour) {
+  game::EngineProgramPlayer& engineProgram = game_.AddEngineProgram(command, colour);
+  if (colour == rules::kBlue) {
+    Bluecomputer1->setChecked(true);
+    game_.SetPlayer(rules::kBlue, engineProgram);
+    return;
+  }
   connect(&engineProgram, &game::EngineProgramPlayer::named, this, [this](const QString& name) {
     EngineItem->setText(name);
   });

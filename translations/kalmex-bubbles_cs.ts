@@ -424,6 +424,18 @@ Radek %1: %2.</translation>
         <translation>Sila pocitace</translation>
     </message>
     <message>
+        <source>Players</source>
+        <translation>Hraci</translation>
+    </message>
+    <message>
+        <source>Blue: a person</source>
+        <translation>Modry: clovek</translation>
+    </message>
+    <message>
+        <source>Blue: the computer</source>
+        <translation>Modry: pocitac</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>Tah</translation>
     </message>

@@ -5,7 +5,8 @@
 // the new-game position and takes back with the person's move; a record with a level on Blue
 // opens and plays on, and New game seats a person on Blue again; a game of two levels plays
 // to its end and enters no table; no computer moves while the language chooser is up; and the
-// kept game follows "play from here"; and a watched game paused and stepped.
+// kept game follows "play from here". Then Configuration > Players, remembered, and how it
+// combines with the new-game dialog; and a watched game paused and stepped.
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,13 +182,57 @@ TEST_F(SeatsTest, TheKeptGameAfterPlayFromHereIsThePositionPlayedFrom) {
   EXPECT_TRUE(game.helped);
 }
 
+TEST_F(SeatsTest, PlayersSeatsBlueForNewGamesBesideTheDialogsChoiceForGreenAndIsRemembered) {
+  // After Computer strength, as the last entry of the Configuration menu.
+  auto* configuration = qobject_cast<QMenu*>(Action("Largeplayerturn1")->associatedObjects().value(0));
+  ASSERT_NE(configuration, nullptr);
+  const QList<QAction*> entries = configuration->actions();
+  ASSERT_GE(entries.size(), 2);
+  EXPECT_EQ(entries.last()->menu(), Form1->findChild<QMenu*>(QStringLiteral("Players1")));
+  EXPECT_EQ(entries[entries.size() - 2]->menu(), StrengthMenu());
+  for (const bool czech : {false, true}) {
+    EndProgram();
+    StartProgram();
+    ChooseLanguage(czech);
+    EXPECT_EQ(Form1->findChild<QMenu*>(QStringLiteral("Players1"))->title(), czech ? "Hraci" : "Players");
+    EXPECT_EQ(Action("Bluehuman1")->text(), czech ? "Modry: clovek" : "Blue: a person");
+    EXPECT_EQ(Action("Bluecomputer1")->text(), czech ? "Modry: pocitac" : "Blue: the computer");
+    EXPECT_TRUE(Action("Bluehuman1")->isChecked()) << "as at first";
+  }
+  EXPECT_TRUE(Game().PlayerOf(rules::kBlue).AnswersOnBoard());
+
+  ChooseStrength(computer::Level::Easy);
+  Action("Bluecomputer1")->trigger();
+  EXPECT_FALSE(Action("Bluehuman1")->isChecked());
+  EXPECT_TRUE(Game().PlayerOf(rules::kBlue).AnswersOnBoard()) << "from the next new game";
+  const struct {
+    bool computerPlaysGreen;
+    bool greenOnBoard;
+  } dialog[] = {{false, true}, {true, false}};
+  for (const auto& d : dialog) {
+    Form1->StartNewGame(7, 7, d.computerPlaysGreen);
+    EXPECT_EQ(&Game().PlayerOf(rules::kBlue), &Game().Level(computer::Level::Easy));
+    EXPECT_EQ(Game().PlayerOf(rules::kGreen).AnswersOnBoard(), d.greenOnBoard);
+    EXPECT_EQ(Game().Watched(), !d.greenOnBoard);
+  }
+
+  // Remembered with the other settings: the next run's first game has the computer on Blue.
+  EndProgram();
+  StartProgram();
+  EXPECT_TRUE(Action("Bluecomputer1")->isChecked());
+  EXPECT_EQ(&Game().PlayerOf(rules::kBlue), &Game().Level(computer::Level::Easy));
+  Action("Bluehuman1")->trigger();
+  Form1->StartNewGame(7, 7, true);
+  EXPECT_TRUE(Game().PlayerOf(rules::kBlue).AnswersOnBoard());
+}
+
 TEST_F(SeatsTest, AWatchedGameWaitsWhilePausedAndGoesOnAMoveAtATime) {
   Game().SetPlayer(rules::kBlue, Game().Level(computer::Level::Easy));
   Game().SetPlayer(rules::kGreen, Game().Level(computer::Level::Easy));
   Game().NewGame(7, 7);
   Form1->show();
   Ticks(1);
-  ASSERT_TRUE(Action("Pause1")->isEnabled());
+  ASSERT_TRUE(Action("Pause1")->isVisible());
   EXPECT_FALSE(Action("Nextmove1")->isEnabled());
   Action("Pause1")->trigger();
   Ticks(1);
@@ -201,10 +246,11 @@ TEST_F(SeatsTest, AWatchedGameWaitsWhilePausedAndGoesOnAMoveAtATime) {
   Action("Pause1")->trigger();
   EXPECT_TRUE(RunUntil([] { return Game().Record().moves.size() == 3; }));
 
-  // A game a person plays cannot be paused.
+  // A game a person plays cannot be paused: the commands are not even shown.
   Form1->StartNewGame(7, 7, true);
   Ticks(1);
-  EXPECT_FALSE(Action("Pause1")->isEnabled());
+  EXPECT_FALSE(Action("Pause1")->isVisible());
+  EXPECT_FALSE(Action("Nextmove1")->isVisible());
 }
 
 }  // namespace
