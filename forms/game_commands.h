@@ -47,8 +47,6 @@ class GameCommands {
   // writes the table; without a name (a draw) the table is only sorted and written. A failed
   // write propagates to the caller.
   virtual void RecordResult(const std::optional<std::string>& winnerName) = 0;
-  // A secondary window is up (the main window takes no input) or has gone again.
-  virtual void SetMainEnabled(bool enabled) = 0;
 };
 
 }  // namespace forms

@@ -125,14 +125,12 @@ void TForm3::ShowGameOver() {
   } else {
     ShowWinner(kGreenFrame, tr("Player 2"), tr("Green is winner !!"));
   }
-  game_.SetMainEnabled(false);
   show();
 }
 
 void TForm3::Button1Click() {
   if (EntersNoTable()) {
     hide();
-    game_.SetMainEnabled(true);
     return;
   }
   if (Edit1->isEnabled() && Edit1->text().isEmpty()) {
@@ -141,8 +139,9 @@ void TForm3::Button1Click() {
   }
   // After a draw the table is still sorted and written.
   game_.RecordResult(Edit1->isEnabled() ? std::optional(Edit1->text().toStdString()) : std::nullopt);
-  hide();
+  // The high-score window comes up before this one goes: the main window waits on.
   highScore_.show();
+  hide();
 }
 
 // The name box takes the keys whenever it asks for a name, also when OK had them at the last
@@ -153,9 +152,6 @@ void TForm3::showEvent(QShowEvent* event) {
   else Button1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm3::closeEvent(QCloseEvent* event) {
-  game_.SetMainEnabled(true);
-  event->accept();
-}
+void TForm3::closeEvent(QCloseEvent* event) { event->accept(); }
 
 }  // namespace forms

@@ -27,8 +27,8 @@ class TForm3 : public QWidget {
   // speak through `dialogs`.
   TForm3(GameCommands& game, TForm2& highScore, Dialogs& dialogs);
 
-  // Fills the window in for the game that has just ended, disables the main window and shows
-  // this one. The counts of the game must be fresh.
+  // Fills the window in for the game that has just ended and shows it; the main window waits
+  // meanwhile (secondary_windows.h). The counts of the game must be fresh.
   void ShowGameOver();
   // Stores the result and opens the high-score window; after a game against an engine or a
   // watched game only closes. A failed write of the score file propagates to the caller; the window then stays up.

@@ -368,23 +368,19 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Newgame1Click() {
-  SetMainEnabled(false);
   peers_.ShowSecondary(MainWindowPeers::Secondary::NewGame);
 }
 
 void TForm1::Highscore1Click() {
-  SetMainEnabled(false);
   peers_.ShowSecondary(MainWindowPeers::Secondary::HighScore);
 }
 
 void TForm1::Gamerules1Click() {
-  SetMainEnabled(false);
   peers_.ShowSecondary(MainWindowPeers::Secondary::Rules);
 }
 
 void TForm1::About1Click() {
   peers_.ShowSecondary(MainWindowPeers::Secondary::About);
-  SetMainEnabled(false);
 }
 
 // The last move's text, as a screen reader heard it, for whoever missed it.

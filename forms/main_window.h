@@ -87,7 +87,6 @@ class TForm1 : public QMainWindow, public GameCommands {
   void DrawIndicator() override { game_.DrawIndicator(); }
   void StartNewGame(int columns, int rows, bool computerPlaysGreen) override;
   void RecordResult(const std::optional<std::string>& winnerName) override;
-  void SetMainEnabled(bool enabled) override { setEnabled(enabled); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

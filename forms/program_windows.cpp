@@ -11,6 +11,7 @@
 #include "forms/language_chooser.h"
 #include "forms/new_game_dialog.h"
 #include "forms/rules_window.h"
+#include "forms/secondary_windows.h"
 #include "forms/turn_indicator_window.h"
 
 namespace forms {
@@ -21,12 +22,16 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs) {
   form1_ = std::make_unique<TForm1>(*form6_, *this, dialogs);
   // The game runs behind the chooser, but no computer moves until the user has chosen.
   form6_->OnUp([this](bool up) { form1_->Game().HoldComputer(up); });
-  aboutBox_ = std::make_unique<TAboutBox>(*form1_);
+  aboutBox_ = std::make_unique<TAboutBox>();
   okBottomDlg_ = std::make_unique<TOKBottomDlg>(*form1_);
   form2_ = std::make_unique<TForm2>(*form1_);
   form3_ = std::make_unique<TForm3>(*form1_, *form2_, dialogs);
   form4_ = std::make_unique<TForm4>(*form1_);
-  form5_ = std::make_unique<TForm5>(*form1_, *form6_);
+  form5_ = std::make_unique<TForm5>(*form6_);
+  secondary_ = std::make_unique<SecondaryWindows>(*form1_);
+  for (QWidget* window : std::initializer_list<QWidget*>{okBottomDlg_.get(), form2_.get(), form5_.get(),
+                                                        aboutBox_.get(), form3_.get()})
+    secondary_->Add(*window);
 }
 
 void ProgramWindows::ShowGame() {
