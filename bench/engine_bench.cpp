@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/computer_player.h"
-#include "game/move_history.h"
+#include "game/kept_position.h"
 #include "platform/random.h"
 #include "tests/support/test_display.h"
 

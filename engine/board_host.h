@@ -14,8 +14,8 @@ namespace engine {
 class BoardHost {
  public:
   virtual ~BoardHost() = default;
-  // Gives the board panel and its picture width × height pixels and centres the panel in
-  // the main window above the status bars (see BoardPanelRect).
+  // The board picture is now width × height pixels: whatever shows it places its panel (the
+  // window centres it above the status bars, see BoardPanelRect).
   virtual void PlaceBoard(int width, int height) = 0;
   // Shows the board picture's current contents on screen at once.
   virtual void RepaintBoard() = 0;
@@ -34,7 +34,8 @@ struct ImageLists {
   platform::ImageList ImageList4;  // 2 × 64×64: large Blue (0) and Green (1) bubbles
 };
 
-// What the board draws on and writes to; owned by the main window. A game without one (no
+// What the board draws on and writes to; owned by the game in progress, whose pictures and
+// status bars a window shows. A game without one (no
 // part set) plays by the same rules but draws, writes and reports nothing: searches,
 // self-play and tests run that way.
 struct BoardDisplay {

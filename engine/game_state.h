@@ -17,7 +17,7 @@ struct GameState {
   GameState(const GameState&) = delete;
   GameState& operator=(const GameState&) = delete;
 
-  std::unique_ptr<TPlayPlane> Plane;  // the one board; null until the main window builds it
+  std::unique_ptr<TPlayPlane> Plane;  // the one board; null until the game in progress builds it
   bool AllIdle = false;        // no bubble grew, vanished or changed colour in the last step
   int BlueCount = 0;           // as last counted by CountBubbles
   int GreenCount = 0;

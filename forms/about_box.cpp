@@ -18,8 +18,7 @@ namespace {
 constexpr int kLowerLineWidth = 155;  // up to the logo at 170
 }  // namespace
 
-TAboutBox::TAboutBox(GameCommands& game)
-    : QDialog(nullptr, Qt::Dialog | kCloseBoxOnly | Qt::WindowStaysOnTopHint), game_(game) {
+TAboutBox::TAboutBox() : QDialog(nullptr, Qt::Dialog | kCloseBoxOnly | Qt::WindowStaysOnTopHint) {
   setFont(DialogFont());
   setFixedSize(298, 220);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -73,15 +72,9 @@ void TAboutBox::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
-void TAboutBox::OKButtonClick() {
-  hide();
-  game_.SetMainEnabled(true);
-}
+void TAboutBox::OKButtonClick() { hide(); }
 
-void TAboutBox::closeEvent(QCloseEvent* event) {
-  game_.SetMainEnabled(true);
-  event->accept();
-}
+void TAboutBox::closeEvent(QCloseEvent* event) { event->accept(); }
 
 void TAboutBox::reject() {}
 

@@ -5,7 +5,6 @@
 // TAboutBox: the About box with the program's name, version and a few fixed lines.
 #include <QDialog>
 
-#include "forms/game_commands.h"
 
 class QFrame;
 class QLabel;
@@ -16,7 +15,7 @@ namespace forms {
 class TAboutBox : public QDialog {
   Q_OBJECT
  public:
-  explicit TAboutBox(GameCommands& game);
+  TAboutBox();
 
   void OKButtonClick();
 
@@ -40,7 +39,6 @@ class TAboutBox : public QDialog {
 
  private:
   void RetranslateUi();
-  GameCommands& game_;
 };
 
 }  // namespace forms

@@ -20,6 +20,7 @@ BoardNarrator::BoardNarrator(game::GameInProgress& game, BoardView& view, Spoken
   connect(&game_, &game::GameInProgress::movePlayed, this, &BoardNarrator::MovePlayed);
   connect(&game_, &game::GameInProgress::gameOver, this, &BoardNarrator::GameOver);
   connect(&game_, &game::GameInProgress::hintChanged, this, &BoardNarrator::HintChanged);
+  connect(&game_, &game::GameInProgress::pressed, this, &BoardNarrator::Pressed);
   connect(&game_, &game::GameInProgress::commandsChanged, this, &BoardNarrator::Refresh);
   // A new, restarted or loaded board: nothing of the old one is left to say, and the new one
   // is said once its bubbles rest, when it takes presses.
@@ -63,8 +64,8 @@ QString BoardNarrator::BoardName() const {
                            state.BlueCount, state.GreenCount);
 }
 
-// The board takes presses. AllIdle alone is a step late on a board just built, whose bubbles
-// have not stepped yet.
+// The board's bubbles are the position. AllIdle alone is a step late on a board just built,
+// whose bubbles have not stepped yet.
 bool BoardNarrator::AtRest() const {
   const engine::GameState& state = game_.State();
   if (!state.Plane || !state.AllIdle || state.TurnFinished) return false;
@@ -92,19 +93,13 @@ BoardNarrator::Preview BoardNarrator::PreviewOf(rules::Cell cell) const {
 
 void BoardNarrator::Say(const QString& text) { notice_.Say(text); }
 
-void BoardNarrator::Press(rules::Cell cell) {
-  const engine::GameState& state = game_.State();
-  // Presses the game ignores while it animates or the computer moves are not refusals.
-  const bool mayPlay = AtRest() && !game_.ComputerBusy() && game_.PlayerOf(state.Plane->FPlayer()).IsPerson();
-  const bool wasSelected = mayPlay && state.Plane->FSelected();
-  game_.ClickCell(cell);
-  if (mayPlay && state.Plane && !state.TurnFinished) {
-    const bool selected = state.Plane->FSelected();
-    if (selected && !wasSelected) Say(BoardTexts::Selected(CellName(cell)));
-    else if (wasSelected && !selected) Say(BoardTexts::Deselected());
-    else Say(wasSelected ? BoardTexts::OutOfReach() : BoardTexts::NotMovable());
+void BoardNarrator::Pressed(rules::Cell cell, game::PressOutcome outcome) {
+  switch (outcome) {
+    case game::PressOutcome::Selected: Say(BoardTexts::Selected(CellName(cell))); break;
+    case game::PressOutcome::Deselected: Say(BoardTexts::Deselected()); break;
+    case game::PressOutcome::OutOfReach: Say(BoardTexts::OutOfReach()); break;
+    case game::PressOutcome::NotMovable: Say(BoardTexts::NotMovable()); break;
   }
-  Refresh();
 }
 
 void BoardNarrator::CursorAt(std::optional<rules::Cell> cell) {

@@ -27,9 +27,6 @@ class BoardNarrator : public QObject, public BoardReading {
   BoardNarrator(game::GameInProgress& game, BoardView& view, SpokenNotice& notice);
   ~BoardNarrator() override;
 
-  // A press on a cell, by the mouse or the keyboard, passed on to the game; a press that does
-  // nothing is said, as is a selection made or cancelled.
-  void Press(rules::Cell cell);
   // The keyboard's cursor is now at this cell, or hidden.
   void CursorAt(std::optional<rules::Cell> cell);
   // The mouse is over this cell, or over none.
@@ -62,6 +59,8 @@ class BoardNarrator : public QObject, public BoardReading {
   Preview PreviewOf(rules::Cell cell) const;
   bool AtRest() const;
   void Say(const QString& text);
+  // A press the game took that made no move: a selection made or cancelled, or nothing done.
+  void Pressed(rules::Cell cell, game::PressOutcome outcome);
   void MovePlayed(rules::Player mover, rules::Move move, int turned);
   void GameOver();
   void HintChanged();

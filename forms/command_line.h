@@ -4,7 +4,8 @@
 #pragma once
 // The program's command line: kalmex-bubbles [--engine COMMAND] [FILE], where FILE is a saved
 // game or a game record to open once the language is chosen and COMMAND an engine program to
-// play Green's computer; --help and --version print and end the program. Qt's own options (-platform,
+// play Green's computer (given twice, Blue's then Green's; --blue-engine and --green-engine
+// name the colour); --help and --version print and end the program. Qt's own options (-platform,
 // -display, ...) are taken out by the application object before this sees them.
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@ namespace forms {
 
 struct CommandLine {
   QString savedGame;               // FILE as given, empty when none
-  QString engine;                  // COMMAND of --engine, empty when none
+  QString engine;                  // Green's engine program, empty when none
+  QString blueEngine;              // Blue's engine program, empty when none
   std::optional<QString> message;  // help, version or a fault: printed, then the program ends
   int exitCode = 0;                // for a program that ends after the message
 };

@@ -34,6 +34,8 @@ class GameCommands {
   virtual bool Assisted() const = 0;
   // Whether an engine program played the computer in this game: its result enters no table.
   virtual bool AgainstEngineProgram() const = 0;
+  // Whether no person played in this game, which was only watched: its result enters no table.
+  virtual bool Watched() const = 0;
   // The turn indicator's picture, and drawing the player to move into it.
   virtual const platform::Bitmap& IndicatorPicture() const = 0;
   virtual void DrawIndicator() = 0;
@@ -45,8 +47,6 @@ class GameCommands {
   // writes the table; without a name (a draw) the table is only sorted and written. A failed
   // write propagates to the caller.
   virtual void RecordResult(const std::optional<std::string>& winnerName) = 0;
-  // A secondary window is up (the main window takes no input) or has gone again.
-  virtual void SetMainEnabled(bool enabled) = 0;
 };
 
 }  // namespace forms

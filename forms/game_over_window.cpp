@@ -59,6 +59,8 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore, Dialogs& dialogs)
   AssistedNote->hide();
   EngineNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
   EngineNote->hide();
+  WatchedNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
+  WatchedNote->hide();
   Button1 = AddButton(this, QString(), {135, 165, 75, 25});
   Button1->setAutoDefault(false);
   // Reported here rather than in the event loop: an exception must not unwind through Qt.
@@ -72,6 +74,7 @@ void TForm3::RetranslateUi() {
   SetCaption(Label3, tr("Enter player name"));
   SetCaption(AssistedNote, tr("A move was taken back or a hint was shown in this game, so its result does not enter the high-score table."));
   SetCaption(EngineNote, tr("The computer was an engine program in this game, so its result enters no high-score table."));
+  SetCaption(WatchedNote, tr("No person played in this game, so its result enters no high-score table."));
   Button1->setText(tr("&OK"));
   Edit1->setAccessibleName(tr("Enter player name"));
   Edit1->setAccessibleDescription(tr("The name the result enters the high-score table under"));
@@ -95,20 +98,23 @@ void TForm3::ShowWinner(int frame, const QString& name, const QString& message) 
 
 // Without a name, the note says why the result is not entered.
 void TForm3::AskForName(bool ask) {
-  const bool againstEngine = game_.AgainstEngineProgram();
+  const bool watched = game_.Watched();
+  const bool againstEngine = !watched && game_.AgainstEngineProgram();
   Label3->setVisible(ask);
   Edit1->setVisible(ask);
-  AssistedNote->setVisible(!ask && !againstEngine);
+  AssistedNote->setVisible(!ask && !againstEngine && !watched);
   EngineNote->setVisible(!ask && againstEngine);
+  WatchedNote->setVisible(!ask && watched);
 }
+
+bool TForm3::EntersNoTable() const { return game_.AgainstEngineProgram() || game_.Watched(); }
 
 void TForm3::ShowGameOver() {
   SetCaption(Label1, tr("Game Over"));
   Label1->move((width() - Label1->width()) / 2, Label1->y());
 
   const engine::GameState& game = game_.State();
-  const bool againstEngine = game_.AgainstEngineProgram();
-  AskForName(!againstEngine && (!game_.Assisted() || game.GreenCount == game.BlueCount));
+  AskForName(!EntersNoTable() && (!game_.Assisted() || game.GreenCount == game.BlueCount));
   if (game.GreenCount == game.BlueCount) {
     // A draw keeps the name box's last text.
     Image1->setVisible(false);
@@ -119,14 +125,12 @@ void TForm3::ShowGameOver() {
   } else {
     ShowWinner(kGreenFrame, tr("Player 2"), tr("Green is winner !!"));
   }
-  game_.SetMainEnabled(false);
   show();
 }
 
 void TForm3::Button1Click() {
-  if (game_.AgainstEngineProgram()) {
+  if (EntersNoTable()) {
     hide();
-    game_.SetMainEnabled(true);
     return;
   }
   if (Edit1->isEnabled() && Edit1->text().isEmpty()) {
@@ -135,8 +139,9 @@ void TForm3::Button1Click() {
   }
   // After a draw the table is still sorted and written.
   game_.RecordResult(Edit1->isEnabled() ? std::optional(Edit1->text().toStdString()) : std::nullopt);
-  hide();
+  // The high-score window comes up before this one goes: the main window waits on.
   highScore_.show();
+  hide();
 }
 
 // The name box takes the keys whenever it asks for a name, also when OK had them at the last
@@ -147,9 +152,6 @@ void TForm3::showEvent(QShowEvent* event) {
   else Button1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm3::closeEvent(QCloseEvent* event) {
-  game_.SetMainEnabled(true);
-  event->accept();
-}
+void TForm3::closeEvent(QCloseEvent* event) { event->accept(); }
 
 }  // namespace forms

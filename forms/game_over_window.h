@@ -27,11 +27,11 @@ class TForm3 : public QWidget {
   // speak through `dialogs`.
   TForm3(GameCommands& game, TForm2& highScore, Dialogs& dialogs);
 
-  // Fills the window in for the game that has just ended, disables the main window and shows
-  // this one. The counts of the game must be fresh.
+  // Fills the window in for the game that has just ended and shows it; the main window waits
+  // meanwhile (secondary_windows.h). The counts of the game must be fresh.
   void ShowGameOver();
-  // Stores the result and opens the high-score window; after a game against an engine only
-  // closes. A failed write of the score file propagates to the caller; the window then stays up.
+  // Stores the result and opens the high-score window; after a game against an engine or a
+  // watched game only closes. A failed write of the score file propagates to the caller; the window then stays up.
   void Button1Click();
 
   QLabel* Label1 = nullptr;
@@ -42,6 +42,7 @@ class TForm3 : public QWidget {
   // Shown instead of Label3 and Edit1 when the winner was helped: the result is not entered.
   QLabel* AssistedNote = nullptr;
   QLabel* EngineNote = nullptr;  // instead of the name, after a game against an engine program
+  QLabel* WatchedNote = nullptr;  // instead of the name, after a game no person played
   QPushButton* Button1 = nullptr;
   // What Image1 shows: the winner's bubble as last drawn.
   const platform::Bitmap& Image1Picture() const { return picture_; }
@@ -55,6 +56,8 @@ class TForm3 : public QWidget {
   void ShowWinner(int frame, const QString& name, const QString& message);
   // Asks for the winner's name, or says why there is none to give.
   void AskForName(bool ask);
+  // An engine program played, or no person did: no result is entered, even a draw's.
+  bool EntersNoTable() const;
   void RetranslateUi();
 
   GameCommands& game_;

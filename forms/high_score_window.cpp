@@ -102,20 +102,14 @@ void TForm2::FormShow() {
   }
 }
 
-void TForm2::Button1Click() {
-  game_.SetMainEnabled(true);
-  hide();
-}
+void TForm2::Button1Click() { hide(); }
 
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }
 
-void TForm2::closeEvent(QCloseEvent* event) {
-  game_.SetMainEnabled(true);
-  event->accept();
-}
+void TForm2::closeEvent(QCloseEvent* event) { event->accept(); }
 
 void TForm2::reject() {}
 

@@ -74,6 +74,16 @@ void TForm6::keyPressEvent(QKeyEvent* event) {
   (focused ? focused : Button1)->click();
 }
 
+void TForm6::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (up_) up_(true);
+}
+
+void TForm6::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (up_) up_(false);
+}
+
 void TForm6::closeEvent(QCloseEvent* event) {
   event->accept();
   QCoreApplication::quit();

@@ -33,6 +33,8 @@ class TForm6 : public QWidget {
   // A text of the program in the language the buttons show now, whether or not it has been
   // confirmed yet.
   QString Translated(const char* context, const char* text) const;
+  // Told whenever the chooser comes up (true) or goes (false).
+  void OnUp(std::function<void(bool up)> up) { up_ = std::move(up); }
 
   QLabel* Label1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;  // English
@@ -45,10 +47,13 @@ class TForm6 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // Return presses the button that has the focus, or else OK, as in a dialog.
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   std::function<void()> showGame_;
   std::function<void()> exitGame_;
+  std::function<void(bool)> up_;
   QTranslator czech_;
   bool czechInstalled_ = false;
 };

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   // name and icon for its windows by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kalmexbubbles.kalmexbubbles"));
   forms::ProgramWindows windows(forms::DesktopDialogs());
+  if (!line.blueEngine.isEmpty()) windows.Form1().UseEngine(line.blueEngine.toStdString(), rules::kBlue);
   if (!line.engine.isEmpty()) windows.Form1().UseEngine(line.engine.toStdString());
   // Named from where the program was started: the game makes its own folder current later.
   if (!line.savedGame.isEmpty())

@@ -78,7 +78,8 @@ void TForm1::FormCreate() {
   // Beside the program, or in the user's data folder for an installed copy; never relative to
   // whatever the current directory becomes later.
   scores_.Open();
-  // In the first game the computer plays Green.
+  // In the first game the computer plays Green, and Blue as chosen in Players.
+  if (Bluecomputer1->isChecked()) game_.SetPlayer(rules::kBlue, BlueComputer());
   game_.SetPlayer(rules::kGreen, ChosenComputer());
   game_.Start();
 }
@@ -96,7 +97,6 @@ void TForm1::WireGame() {
     else Image2->ClearHint();
   });
   connect(&game_, &game::GameInProgress::playerFailed, this, &TForm1::PlayerFailed);
-  connect(&game_, &game::GameInProgress::movePlayed, this, [this] { records_.KeepGame(); });
 }
 
 // The record commands sit between loading a game and the high score, set apart.
@@ -140,7 +140,6 @@ void TForm1::BuildMenu() {
   Redomove1 = AddCommand(Move1, "Redomove1");
   Redomove1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(Redomove1, &QAction::triggered, &game_, &game::GameInProgress::Redo);
-  for (QAction* step : {Undomove1, Redomove1}) connect(step, &QAction::triggered, this, [this] { records_.KeepGame(); });
   Hint1 = AddCommand(Move1, "Hint1");
   Hint1->setShortcut(QKeySequence(Qt::Key_H));
   connect(Hint1, &QAction::triggered, &game_, &game::GameInProgress::Hint);
@@ -151,6 +150,16 @@ void TForm1::BuildMenu() {
   Repeatlastmove1 = AddCommand(Move1, "Repeatlastmove1");
   Repeatlastmove1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(Repeatlastmove1, &QAction::triggered, this, &TForm1::Repeatlastmove1Click);
+  // A game no person plays is watched: it can wait, and go on a move at a time. The commands
+  // show only while such a game is on.
+  WatchSeparator = Move1->addSeparator();
+  Pause1 = AddCommand(Move1, "Pause1");
+  Pause1->setCheckable(true);
+  Pause1->setShortcut(QKeySequence(Qt::Key_P));
+  connect(Pause1, &QAction::toggled, &game_, &game::GameInProgress::Pause);
+  Nextmove1 = AddCommand(Move1, "Nextmove1");
+  Nextmove1->setShortcut(QKeySequence(Qt::Key_N));
+  connect(Nextmove1, &QAction::triggered, &game_, &game::GameInProgress::Step);
 
   Configuration1 = menuBar()->addMenu(QString());
   Largeplayerturn1 = AddCommand(Configuration1, "Largeplayerturn1");
@@ -175,6 +184,7 @@ void TForm1::BuildMenu() {
     WriteSetting(Setting::MovePreview, on);
   });
   BuildStrengthMenu();
+  BuildPlayersMenu();
 
   Help1 = menuBar()->addMenu(QString());
   Gamerules1 = AddCommand(Help1, "Gamerules1");
@@ -184,7 +194,7 @@ void TForm1::BuildMenu() {
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   // Shortcuts work while the window is enabled, whether or not the menu is open.
   for (QAction* action : {Newgame1, Highscore1, Exit1, Undomove1, Redomove1, Hint1, Review1,
-                          Repeatlastmove1})
+                          Repeatlastmove1, Pause1, Nextmove1})
     action->setShortcutContext(Qt::WindowShortcut);
   AddStandardKeys(*this, {Newgame1, Loadgame1, Savegame1, Exit1, Gamerules1});
 }
@@ -215,6 +225,8 @@ void TForm1::RetranslateUi() {
   Hint1->setText(tr("Hint"));
   Review1->setText(tr("Review"));
   Repeatlastmove1->setText(tr("Repeat last move"));
+  Pause1->setText(tr("Pause"));
+  Nextmove1->setText(tr("Next move"));
   Configuration1->setTitle(tr("Configuration"));
   Largeplayerturn1->setText(tr("Large player turn"));
   Showlastmove1->setText(tr("Show last move"));
@@ -222,6 +234,9 @@ void TForm1::RetranslateUi() {
   Movepreview1->setText(tr("Move preview"));
   Computerstrength1->setTitle(tr("Computer strength"));
   for (int i = 0; i < 4; ++i) StrengthItems[i]->setText(LevelCaption(computer::Level(i)));
+  Players1->setTitle(tr("Players"));
+  Bluehuman1->setText(tr("Blue: a person"));
+  Bluecomputer1->setText(tr("Blue: the computer"));
   Help1->setTitle(tr("Help"));
   Gamerules1->setText(tr("Game rules"));
   About1->setText(tr("About"));
@@ -270,7 +285,7 @@ void TForm1::Image2MouseDown(int X, int Y) {
   const bool onPicture = X >= 0 && Y >= 0 && X < picture.Width() && Y < picture.Height();
   cursor_.Pressed(onPicture ? std::optional(engine::PixelToCell(X, Y)) : std::nullopt);
   ShowCursor();
-  if (onPicture) narrator_->Press(engine::PixelToCell(X, Y));
+  if (onPicture) game_.ClickCell(engine::PixelToCell(X, Y));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -291,7 +306,7 @@ bool TForm1::BoardKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // A press before any arrow key only brings the cursor up, where it would act.
-      if (const auto cell = cursor_.Shown()) narrator_->Press(*cell);
+      if (const auto cell = cursor_.Shown()) game_.ClickCell(*cell);
       cursor_.Show();
       break;
     default: return false;
@@ -310,6 +325,8 @@ void TForm1::UpdateMoveMenu() {
   Undomove1->setEnabled(game_.CanUndo());
   Redomove1->setEnabled(game_.CanRedo());
   Hint1->setEnabled(game_.CanHint());
+  for (QAction* watching : {WatchSeparator, Pause1, Nextmove1}) watching->setVisible(game_.Watched());
+  Nextmove1->setEnabled(game_.Paused());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -332,7 +349,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  records_.KeepGame();
   game_.Close();
   event->accept();
   QCoreApplication::quit();
@@ -352,23 +368,19 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Newgame1Click() {
-  SetMainEnabled(false);
   peers_.ShowSecondary(MainWindowPeers::Secondary::NewGame);
 }
 
 void TForm1::Highscore1Click() {
-  SetMainEnabled(false);
   peers_.ShowSecondary(MainWindowPeers::Secondary::HighScore);
 }
 
 void TForm1::Gamerules1Click() {
-  SetMainEnabled(false);
   peers_.ShowSecondary(MainWindowPeers::Secondary::Rules);
 }
 
 void TForm1::About1Click() {
   peers_.ShowSecondary(MainWindowPeers::Secondary::About);
-  SetMainEnabled(false);
 }
 
 // The last move's text, as a screen reader heard it, for whoever missed it.
@@ -407,7 +419,6 @@ void TForm1::OpenGameFile(const std::string& path) {
 void TForm1::LoadGameFile(const std::string& path) {
   // A file that is not a saved game is refused and the game goes on untouched.
   if (!game_.Load(path)) dialogs_.Tell(this, Dialogs::Sign::None, tr("Error"), tr("Incorrect file"));
-  else records_.ForgetGame();
 }
 
 void TForm1::PlaceBoard(int width, int height) {
@@ -418,10 +429,11 @@ void TForm1::PlaceBoard(int width, int height) {
   ShowCursor();
 }
 
+// The players chosen for new games sit down, whoever a record or a continued game brought.
 void TForm1::StartNewGame(int columns, int rows, bool computerPlaysGreen) {
+  game_.SetPlayer(rules::kBlue, Bluecomputer1->isChecked() ? BlueComputer() : game_.Person());
   game_.SetPlayer(rules::kGreen, computerPlaysGreen ? ChosenComputer() : game_.Person());
   game_.NewGame(columns, rows);
-  records_.ForgetGame();
 }
 
 void TForm1::RecordResult(const std::optional<std::string>& winnerName) {
@@ -465,11 +477,39 @@ void TForm1::ShowChosenComputer(game::GamePlayer& player) {
 }
 
 void TForm1::ChooseComputer(game::GamePlayer& player) {
-  if (!game_.PlayerOf(rules::kGreen).IsPerson()) game_.SetPlayer(rules::kGreen, player);
+  if (!game_.Seated().OnBoard(rules::kGreen)) game_.SetPlayer(rules::kGreen, player);
+  const game::GamePlayer& blue = game_.PlayerOf(rules::kBlue);
+  if (!blue.AnswersOnBoard() && &blue != game_.EngineProgram(rules::kBlue)) game_.SetPlayer(rules::kBlue, BlueComputer());
 }
 
-void TForm1::UseEngine(const std::string& command) {
-  game::EngineProgramPlayer& engineProgram = game_.AddEngineProgram(command);
+void TForm1::BuildPlayersMenu() {
+  Players1 = Configuration1->addMenu(QString());
+  Players1->setObjectName(QStringLiteral("Players1"));
+  auto* group = new QActionGroup(this);
+  Bluehuman1 = AddCommand(Players1, "Bluehuman1");
+  Bluecomputer1 = AddCommand(Players1, "Bluecomputer1");
+  for (QAction* item : {Bluehuman1, Bluecomputer1}) {
+    item->setCheckable(true);
+    item->setActionGroup(group);
+    connect(item, &QAction::triggered, this, [this] { WriteSetting(Setting::ComputerPlaysBlue, Bluecomputer1->isChecked()); });
+  }
+  (ReadSetting(Setting::ComputerPlaysBlue) ? Bluecomputer1 : Bluehuman1)->setChecked(true);
+}
+
+game::GamePlayer& TForm1::BlueComputer() {
+  if (game::GamePlayer* engine = game_.EngineProgram(rules::kBlue)) return *engine;
+  for (int i = 0; i < 4; ++i)
+    if (StrengthItems[i]->isChecked()) return game_.Level(computer::Level(i));
+  return game_.Level(StoredStrength());
+}
+
+void TForm1::UseEngine(const std::string& command, rules::Player colour) {
+  game::EngineProgramPlayer& engineProgram = game_.AddEngineProgram(command, colour);
+  if (colour == rules::kBlue) {
+    Bluecomputer1->setChecked(true);
+    game_.SetPlayer(rules::kBlue, engineProgram);
+    return;
+  }
   connect(&engineProgram, &game::EngineProgramPlayer::named, this, [this](const QString& name) {
     EngineItem->setText(name);
   });
@@ -483,9 +523,12 @@ void TForm1::UseEngine(const std::string& command) {
   ChooseComputer(engineProgram);
 }
 
-void TForm1::PlayerFailed(const QString& name, const QString& failure) {
+void TForm1::PlayerFailed(rules::Player colour, const QString& name, const QString& failure) {
   // Normal for this run only: the strength remembered stays the user's choice.
-  if (EngineItem && EngineItem->isChecked()) {
+  if (colour == rules::kBlue) {
+    if (&game_.PlayerOf(rules::kBlue) == game_.EngineProgram(rules::kBlue))
+      game_.SetPlayer(rules::kBlue, game_.Level(computer::Level::Normal));
+  } else if (EngineItem && EngineItem->isChecked()) {
     StrengthItems[static_cast<int>(computer::Level::Normal)]->setChecked(true);
     ChooseComputer(game_.Level(computer::Level::Normal));
   }

@@ -64,7 +64,9 @@ class TForm1 : public QMainWindow, public GameCommands {
   // checked, in the strength menu under its name; it plays from the next move, and games
   // against it enter no high-score table. An engine program that fails is reported, Normal
   // plays on in its place (not remembered), and the item stays, to start it afresh when chosen.
-  void UseEngine(const std::string& command);
+  // With `colour` Blue, the engine program plays Blue's computer, and the computer plays Blue
+  // for this run (not remembered).
+  void UseEngine(const std::string& command, rules::Player colour = rules::kGreen);
   // Replaces the board with a saved game or a record, told apart by their contents; a failure
   // is reported as the load command or the open-record command reports it.
   void OpenGameFile(const std::string& path);
@@ -80,11 +82,11 @@ class TForm1 : public QMainWindow, public GameCommands {
   rules::Player Winner() const override { return game_.Winner(); }
   bool Assisted() const override { return game_.Assisted(); }
   bool AgainstEngineProgram() const override { return game_.AgainstEngineProgram(); }
+  bool Watched() const override { return game_.Watched(); }
   const platform::Bitmap& IndicatorPicture() const override { return game_.IndicatorPicture(); }
   void DrawIndicator() override { game_.DrawIndicator(); }
   void StartNewGame(int columns, int rows, bool computerPlaysGreen) override;
   void RecordResult(const std::optional<std::string>& winnerName) override;
-  void SetMainEnabled(bool enabled) override { setEnabled(enabled); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -113,13 +115,19 @@ class TForm1 : public QMainWindow, public GameCommands {
   void BuildMenu();
   void BuildClient();
   void BuildStrengthMenu();
+  // Configuration > Players: who plays Blue in new games, a person or the computer; Green's
+  // player is the new-game dialog's choice.
+  void BuildPlayersMenu();
+  // The computer that plays Blue: Blue's engine program, or the level chosen in the strength menu.
+  game::GamePlayer& BlueComputer();
   void WireGame();
   void RetranslateUi();
   void ReadSettings();
-  // The computer chosen in the strength menu plays Green from its next move.
+  // The computer chosen in the strength menu plays Green from its next move, and a level
+  // playing Blue takes the new strength too.
   void ChooseComputer(game::GamePlayer& player);
   game::GamePlayer& ChosenComputer();
-  void PlayerFailed(const QString& name, const QString& failure);
+  void PlayerFailed(rules::Player colour, const QString& name, const QString& failure);
   void PlaceBoard(int width, int height);
   void UpdateMoveMenu();
   void BuildRecordCommands();
@@ -155,6 +163,9 @@ class TForm1 : public QMainWindow, public GameCommands {
   QAction* Review1 = nullptr;
   QPointer<ReviewWindow> review_;  // while it is up
   QAction* Repeatlastmove1 = nullptr;
+  QAction* WatchSeparator = nullptr;
+  QAction* Pause1 = nullptr;     // a watched game waits
+  QAction* Nextmove1 = nullptr;  // and lets one move through
   QMenu* Configuration1 = nullptr;
   QAction* Largeplayerturn1 = nullptr;
   QAction* Showlastmove1 = nullptr;
@@ -164,6 +175,9 @@ class TForm1 : public QMainWindow, public GameCommands {
   QActionGroup* strengthGroup_ = nullptr;
   QAction* StrengthItems[4] = {};  // Easy, Normal, Hard, Expert: exclusive, the one played checked
   QAction* EngineItem = nullptr;   // the engine program of --engine, after the levels
+  QMenu* Players1 = nullptr;
+  QAction* Bluehuman1 = nullptr;     // a person plays Blue in new games (as at first)
+  QAction* Bluecomputer1 = nullptr;  // the computer plays Blue in new games
   QMenu* Help1 = nullptr;
   QAction* Gamerules1 = nullptr;
   QAction* About1 = nullptr;

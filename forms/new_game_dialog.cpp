@@ -92,18 +92,11 @@ void TOKBottomDlg::OKBtnClick() {
   const bool computer = RadioButton2->isChecked();
   hide();
   game_.StartNewGame(SpinEdit1->Value(), SpinEdit2->Value(), computer);
-  game_.SetMainEnabled(true);
 }
 
-void TOKBottomDlg::CancelBtnClick() {
-  hide();
-  game_.SetMainEnabled(true);
-}
+void TOKBottomDlg::CancelBtnClick() { hide(); }
 
-void TOKBottomDlg::closeEvent(QCloseEvent* event) {
-  game_.SetMainEnabled(true);
-  event->accept();
-}
+void TOKBottomDlg::closeEvent(QCloseEvent* event) { event->accept(); }
 
 void TOKBottomDlg::reject() { CancelBtnClick(); }
 

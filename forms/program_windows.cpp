@@ -11,6 +11,7 @@
 #include "forms/language_chooser.h"
 #include "forms/new_game_dialog.h"
 #include "forms/rules_window.h"
+#include "forms/secondary_windows.h"
 #include "forms/turn_indicator_window.h"
 
 namespace forms {
@@ -19,12 +20,18 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs) {
   // The chooser comes before the main window, which it opens or closes once the user answers.
   form6_ = std::make_unique<TForm6>([this] { ShowGame(); }, [this] { form1_->close(); });
   form1_ = std::make_unique<TForm1>(*form6_, *this, dialogs);
-  aboutBox_ = std::make_unique<TAboutBox>(*form1_);
+  // The game runs behind the chooser, but no computer moves until the user has chosen.
+  form6_->OnUp([this](bool up) { form1_->Game().HoldComputer(up); });
+  aboutBox_ = std::make_unique<TAboutBox>();
   okBottomDlg_ = std::make_unique<TOKBottomDlg>(*form1_);
   form2_ = std::make_unique<TForm2>(*form1_);
   form3_ = std::make_unique<TForm3>(*form1_, *form2_, dialogs);
   form4_ = std::make_unique<TForm4>(*form1_);
-  form5_ = std::make_unique<TForm5>(*form1_, *form6_);
+  form5_ = std::make_unique<TForm5>(*form6_);
+  secondary_ = std::make_unique<SecondaryWindows>(*form1_);
+  for (QWidget* window : std::initializer_list<QWidget*>{okBottomDlg_.get(), form2_.get(), form5_.get(),
+                                                        aboutBox_.get(), form3_.get()})
+    secondary_->Add(*window);
 }
 
 void ProgramWindows::ShowGame() {

@@ -6,7 +6,8 @@
 // in the order language chooser, main window, About box, new-game dialog, high-score window,
 // game-over window, turn indicator, rules window, and live until the program ends; each is
 // handed what it needs when it is built. What the main window asks of the windows created
-// after it goes through this object, which does nothing for a window not yet built.
+// after it goes through this object, which does nothing for a window not yet built; and the
+// main window waits while a secondary window is up (SecondaryWindows).
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TOKBottomDlg;
+class SecondaryWindows;
 
 class ProgramWindows : public MainWindowPeers {
  public:
@@ -59,6 +61,7 @@ class ProgramWindows : public MainWindowPeers {
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm4> form4_;
   std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<SecondaryWindows> secondary_;  // goes first, before the windows it watches
 };
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 
 #include "forms/record_commands.h"
 
+#include <QWidget>
 #include <iterator>
 #include <utility>
 
@@ -49,7 +50,13 @@ std::string KeptGameFile() { return UserFile(QString::fromLatin1(kKeptGameName))
 
 RecordCommands::RecordCommands(game::GameInProgress& game, Dialogs& dialogs, QWidget& window,
                                std::function<void(game::GamePlayer&)> chosen)
-    : game_(game), dialogs_(dialogs), window_(window), chosen_(std::move(chosen)), kept_(KeptGameFile()) {}
+    : game_(game), dialogs_(dialogs), window_(window), chosen_(std::move(chosen)), kept_(KeptGameFile()) {
+  // The kept game follows the game's timeline: written as it changes and when the program
+  // ends, forgotten when another game replaces it.
+  QObject::connect(&game_, &game::GameInProgress::timelineChanged, &window_, [this] { KeepGame(); });
+  QObject::connect(&game_, &game::GameInProgress::closing, &window_, [this] { KeepGame(); });
+  QObject::connect(&game_, &game::GameInProgress::gameReplaced, &window_, [this] { kept_.Forget(); });
+}
 
 QString RecordCommands::RefusalText(const record::Refusal& refusal) {
   QString reason = tr(kReasons[std::size_t(refusal.fault)]);
@@ -68,15 +75,14 @@ void RecordCommands::OpenRecord() {
 }
 
 void RecordCommands::OpenRecordFile(const std::string& path) {
-  if (Show(game::ReadRecordFile(path), true)) KeepGame();
+  Show(game::ReadRecordFile(path), true);
 }
 
 void RecordCommands::ContinueLastGame() {
   if (!CanContinue()) return;
   // A kept game that cannot be read back is told once and offered no more.
   const record::RecordOrRefusal read = kept_.ReadOffered();
-  if (Show(read, false)) KeepGame();
-  else kept_.Forget();
+  if (!Show(read, false)) kept_.Forget();
 }
 
 bool RecordCommands::Show(const record::RecordOrRefusal& read, bool helped) {
@@ -90,7 +96,7 @@ bool RecordCommands::Show(const record::RecordOrRefusal& read, bool helped) {
   for (const rules::Player colour : {rules::kBlue, rules::kGreen})
     if (game::GamePlayer* player = game::PlayerNamed(game_, game::LastPlayerOf(played, colour))) {
       game_.SetPlayer(colour, *player);
-      if (colour == rules::kGreen && !player->IsPerson()) chosen_(*player);
+      if (colour == rules::kGreen && !player->AnswersOnBoard()) chosen_(*player);
     }
   game_.LoadRecord(played, helped);
   return true;

@@ -38,11 +38,6 @@ class RecordCommands {
   // Brings back the game kept by an earlier run, its players and level included.
   void ContinueLastGame();
   bool CanContinue() const { return kept_.Offered(); }
-  // Keeps the game as it stands (after a move, a move taken back or made again, at the end of
-  // the program); a failure is told once a run.
-  void KeepGame();
-  // A new or loaded game replaces the one kept.
-  void ForgetGame() { kept_.Forget(); }
 
   // Why a record is refused, in the language shown.
   static QString RefusalText(const record::Refusal& refusal);
@@ -51,6 +46,8 @@ class RecordCommands {
   // Puts the record's game on the board with its players; false, with the user told why, for
   // a refusal.
   bool Show(const record::RecordOrRefusal& read, bool helped);
+  // Keeps the game as it stands; a failure is told once a run.
+  void KeepGame();
 
   game::GameInProgress& game_;
   Dialogs& dialogs_;

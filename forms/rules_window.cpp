@@ -38,8 +38,7 @@ QString DecodeRulesText(const std::string& bytes) {
   return text;
 }
 
-TForm5::TForm5(GameCommands& game, const TForm6& chooser)
-    : QWidget(nullptr, Qt::Window | kNoBorderIcons), game_(game), chooser_(chooser) {
+TForm5::TForm5(const TForm6& chooser) : QWidget(nullptr, Qt::Window | kNoBorderIcons), chooser_(chooser) {
   setFont(DialogFont());
   resize(kClientWidth, kClientHeight);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -81,19 +80,13 @@ void TForm5::FormShow() {
   if (chooser_.CzechChecked()) LoadMemo(QStringLiteral("rules_cz.txt"));
 }
 
-void TForm5::Button1Click() {
-  game_.SetMainEnabled(true);
-  hide();
-}
+void TForm5::Button1Click() { hide(); }
 
 void TForm5::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) Guarded([this] { FormShow(); });
 }
 
-void TForm5::closeEvent(QCloseEvent* event) {
-  game_.SetMainEnabled(true);
-  event->accept();
-}
+void TForm5::closeEvent(QCloseEvent* event) { event->accept(); }
 
 }  // namespace forms

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <string>
 
-#include "forms/game_commands.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -19,7 +18,7 @@ class TForm5 : public QWidget {
   Q_OBJECT
  public:
   // The chooser tells which rules file to show.
-  TForm5(GameCommands& game, const TForm6& chooser);
+  explicit TForm5(const TForm6& chooser);
 
   // Reloads the memo from the rules file of the chosen language. The memo is cleared first,
   // so a file that can't be read (EInOutError) leaves it empty.
@@ -37,7 +36,6 @@ class TForm5 : public QWidget {
 
  private:
   void RetranslateUi();
-  GameCommands& game_;
   const TForm6& chooser_;
   void LoadMemo(const QString& fileName);
 };

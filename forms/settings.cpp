@@ -20,6 +20,7 @@ QString Key(Setting which) {
     case Setting::ShowLastMove: return QStringLiteral("Configuration/ShowLastMove");
     case Setting::ShapesAsWellAsColours: return QStringLiteral("Configuration/ShapesAsWellAsColours");
     case Setting::MovePreview: return QStringLiteral("Configuration/MovePreview");
+    case Setting::ComputerPlaysBlue: return QStringLiteral("Configuration/ComputerPlaysBlue");
   }
   return {};
 }

@@ -15,6 +15,7 @@ enum class Setting {
   ShowLastMove,     // Configuration > Show last move
   ShapesAsWellAsColours,  // Configuration > Shapes as well as colours
   MovePreview,      // Configuration > Move preview
+  ComputerPlaysBlue,  // Configuration > Players: the computer plays Blue in new games
 };
 
 // Off when never chosen.

@@ -6,71 +6,58 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
-#include <cctype>
 
-#include "engine/animation.h"
 #include "engine/play_plane.h"
 #include "engine/position_of_board.h"
 #include "engine/saved_game.h"
 #include "engine/status.h"
 #include "game/engine_program_player.h"
+#include "game/press_rule.h"
 #include "platform/random.h"
 
 namespace game {
 
-GameInProgress::GameInProgress(engine::ImageLists lists) : lists_(std::move(lists)) {
+GameInProgress::GameInProgress(engine::ImageLists lists)
+    : lists_(std::move(lists)),
+      loop_(
+          game_, seats_, picture_, this,
+          [this](const GamePlayer& player) { table_.Asked(player, engine::PositionOf(*game_.Plane).IsOver()); },
+          [this](rules::Cell cell) { PressCell(cell); }) {
   indicator_.SetSize(64, 64);
   indicator_.Fill(indicator_.Bounds(), platform::clBtnFace);
   game_.display = {&picture_, &lists_, &statusBar1_, &statusBar2_, &indicator_, this};
   for (std::size_t i = 0; i < levels_.size(); ++i)
     levels_[i] = std::make_unique<LevelPlayer>(computer::Level(i), thinker_);
-  players_ = {&person_, &person_};
-
-  Timer1.setObjectName(QStringLiteral("Timer1"));
-  Timer2.setObjectName(QStringLiteral("Timer2"));
-  Timer3.setObjectName(QStringLiteral("Timer3"));
-  Timer1.setInterval(20);
-  Timer1.setTimerType(Qt::PreciseTimer);
-  Timer2.setInterval(100);
-  Timer2.setTimerType(Qt::PreciseTimer);
-  Timer3.setInterval(1000);
-  Timer3.setSingleShot(true);
-  connect(&Timer1, &QTimer::timeout, this, &GameInProgress::Timer1Timer);
-  connect(&Timer2, &QTimer::timeout, this, &GameInProgress::Timer2Timer);
-  connect(&Timer3, &QTimer::timeout, this, &GameInProgress::Timer3Timer);
+  seats_.Sit(rules::kBlue, person_);
+  seats_.Sit(rules::kGreen, person_);
+  connect(&loop_, &TurnLoop::pictureChanged, this, &GameInProgress::pictureChanged);
+  connect(&loop_, &TurnLoop::commandsChanged, this, &GameInProgress::commandsChanged);
   hintTimer_.setSingleShot(true);
   hintTimer_.setInterval(1500);
   connect(&hintTimer_, &QTimer::timeout, this, &GameInProgress::EndHint);
-  Timer2.start();
 }
 
 GameInProgress::~GameInProgress() {
-  pacer_.Stop();
-  Timer2.stop();
-  Timer3.stop();
+  loop_.Stop();
   game_.Plane.reset();
 }
 
 void GameInProgress::Start() {
   BeginGame();
   game_.Plane = std::make_unique<engine::TPlayPlane>(game_, 7, 7);
-  StartHistory();
   StartRecord();
-  // Both timers start together, so that every fifth game step and a pulse share one wake-up.
-  pacer_.Start();
-  Timer2.start();
+  loop_.Start();
 }
 
 void GameInProgress::Close() {
+  emit closing();
   thinker_.Stop();
   EndHint();
-  // The engine program ends with the game.
-  players_ = {&person_, &person_};
-  engineProgram_.reset();
-  pacer_.Stop();
-  Timer2.stop();
-  Timer3.stop();
-  computer_.Abandon();
+  // The engine programs end with the game.
+  seats_.Sit(rules::kBlue, person_);
+  seats_.Sit(rules::kGreen, person_);
+  for (auto& engine : engineProgram_) engine.reset();
+  loop_.Stop();
   game_.Plane.reset();
 }
 
@@ -98,53 +85,11 @@ void GameInProgress::UseShapes(bool on, engine::ImageLists lists) {
   engine::DrawIndicator(game_, game_.TurnFinished ? rules::Opponent(mover) : mover);
 }
 
-// The game loop.
-void GameInProgress::Timer1Timer() {
-  if (!pacer_.CatchingUp())
-    tickLog_.Mark(!game_.AllIdle       ? TickLog::Found::Animation
-                  : computer_.Busy()   ? TickLog::Found::ComputerTurn
-                                       : TickLog::Found::Rest);
-  if (!game_.Plane || computer_.Busy()) return;
-  const int steps = StepsPerBeat(animations_);
-  for (int step = 0; step < steps && game_.Plane; ++step) {
-    StepBoard();
-    // The computer is asked in the step that brings the board to rest, as with one step a
-    // beat; and steps of a resting board would change nothing.
-    if (game_.AllIdle && (ComputerToMove() || engine::BoardRests(game_))) break;
-  }
-  emit pictureChanged(false);
-  if (game_.AllIdle && ComputerToMove()) ComputerMove();
-  emit commandsChanged();
-  pacer_.AfterStep();
-}
-
-void GameInProgress::StepBoard() {
-  const bool turnEnding = game_.TurnFinished;
-  game_.Plane->Tick();
-  if (turnEnding && !game_.TurnFinished) history_.Record(KeepPosition(game_));
-}
-
-int GameInProgress::QuietSteps() const {
-  if (!game_.Plane) return engine::kForever;
-  // With the computer to move it is asked at every step, and draws anew even when it finds
-  // no move; its pause keeps the loop awake too.
-  if (computer_.Busy() || ComputerToMove()) return 0;
-  if (!picture_.Dirty().Empty()) return 0;  // drawn by a click, to be shown by the next step
-  return QuietBeats(engine::QuietSteps(game_), animations_);
-}
-
-void GameInProgress::Timer2Timer() {
-  if (PulsesShown(animations_)) engine::StartRandomPulse(game_);
-}
-
-bool GameInProgress::ComputerToMove() const {
-  return game_.Plane && !PlayerOf(game_.Plane->FPlayer()).IsPerson();
-}
+bool GameInProgress::TakesPress() const { return BoardTakesPress(game_, seats_, loop_.Busy()); }
 
 void GameInProgress::ClickCell(rules::Cell cell) {
   EndHint();
-  if (!game_.Plane || !game_.AllIdle || computer_.Busy()) return;
-  PressCell(cell);
+  if (TakesPress()) PressCell(cell);
   emit commandsChanged();
 }
 
@@ -153,100 +98,71 @@ void GameInProgress::PressCell(rules::Cell cell) {
   // Only at rest, where the board's bubbles are the position; a move is the one press that
   // finishes a turn.
   const rules::Position before = engine::PositionOf(board);
+  const bool wasSelected = board.FSelected();
   const bool turnWasFinished = game_.TurnFinished;
   board.Click(cell.X, cell.Y);
-  if (turnWasFinished || !game_.TurnFinished || !board.LastMove()) return;
-  const rules::Move move = *board.LastMove();
-  const rules::Player mover = before.ToMove();
-  record_.Played({move, mover, RecordName(PlayerOf(mover)), hintedThisTurn_});
-  hintedThisTurn_ = false;
-  emit movePlayed(mover, move, before.Gain(move.to));
-}
-
-void GameInProgress::ComputerMove() {
-  if (!game_.Plane) return;
-  const std::uint64_t ticket = computer_.Begin();
-  GamePlayer& player = PlayerOf(game_.Plane->FPlayer());
-  if (const auto level = player.TableLevel()) tableLevel_ = std::min(tableLevel_, *level);
-  else if (!engine::PositionOf(*game_.Plane).IsOver()) againstEngineProgram_ = true;
-  player.Ask(ticket, game_, [this](std::uint64_t t, const std::optional<rules::Move>& move) { ComputerChose(t, move); });
-}
-
-void GameInProgress::ComputerChose(std::uint64_t ticket, const std::optional<rules::Move>& move) {
-  if (!move) {
-    computer_.GiveUp(ticket);
+  if (turnWasFinished) return;
+  if (!game_.TurnFinished || !board.LastMove()) {
+    const bool selected = board.FSelected();
+    emit pressed(cell, selected && !wasSelected   ? PressOutcome::Selected
+                       : wasSelected && !selected ? PressOutcome::Deselected
+                       : wasSelected              ? PressOutcome::OutOfReach
+                                                  : PressOutcome::NotMovable);
     return;
   }
-  if (!game_.Plane || !computer_.Chosen(ticket, *move)) return;
-  const rules::Cell from = game_.Plane->Shape().From(*move);
-  game_.Plane->Click(from.X, from.Y);
-  RepaintBoard();
-  emit commandsChanged();
-  // The selection stays on screen for a second; the game steps wait meanwhile.
-  Timer3.start();
-}
-
-// The end of the computer's pause.
-void GameInProgress::Timer3Timer() {
-  const auto choice = computer_.FinishPause();
-  // A new or loaded game may have replaced the position during the pause: the move goes on
-  // only while the computer's selection still stands, so that a stale click never selects a
-  // bubble of the other player's.
-  if (!choice || !game_.Plane) return;
-  engine::TPlayPlane& board = *game_.Plane;
-  const rules::Cell from = board.Shape().From(*choice), to = board.Shape().To(*choice);
-  if (!board.FSelected() || !ComputerToMove() || board.FSelX() != from.X || board.FSelY() != from.Y) return;
-  PressCell(to);
-  RepaintBoard();
-  emit commandsChanged();
+  const rules::Move move = *board.LastMove();
+  const rules::Player mover = before.ToMove();
+  timeline_.Played({move, mover, RecordName(PlayerOf(mover)), hintedThisTurn_});
+  hintedThisTurn_ = false;
+  emit movePlayed(mover, move, before.Gain(move.to));
+  emit timelineChanged();
 }
 
 // Whichever player was asked: one replaced during its thought still thinks about this move.
 bool GameInProgress::ComputerThinking() const {
   for (const auto& level : levels_)
     if (level->Thinking()) return true;
-  return engineProgram_ && engineProgram_->Thinking();
+  for (const auto& engine : engineProgram_)
+    if (engine && engine->Thinking()) return true;
+  return false;
 }
 
 void GameInProgress::SetPlayer(rules::Player colour, GamePlayer& player) {
-  players_[colour] = &player;
-  record_.PlayerSet(colour, RecordName(player));
+  seats_.Sit(colour, player);
+  timeline_.PlayerSet(colour, RecordName(player));
   emit commandsChanged();
 }
 
-EngineProgramPlayer& GameInProgress::AddEngineProgram(const std::string& command) {
-  engineProgram_ = std::make_unique<EngineProgramPlayer>(command);
-  connect(engineProgram_.get(), &EngineProgramPlayer::failed, this, &GameInProgress::EngineProgramFailed);
-  againstEngineProgram_ = true;  // the game under way is played against it
-  return *engineProgram_;
+EngineProgramPlayer& GameInProgress::AddEngineProgram(const std::string& command, rules::Player colour) {
+  engineProgram_[colour] = std::make_unique<EngineProgramPlayer>(command);
+  connect(engineProgram_[colour].get(), &EngineProgramPlayer::failed, this,
+          [this, colour](const QString& failure, bool whileThinking) { EngineProgramFailed(colour, failure, whileThinking); });
+  table_.EngineProgramJoined();  // the game under way is played against it
+  return *engineProgram_[colour];
 }
 
-void GameInProgress::EngineProgramFailed(const QString& failure, bool whileThinking) {
+void GameInProgress::EngineProgramFailed(rules::Player colour, const QString& failure, bool whileThinking) {
   // The next step of the game loop asks again, whoever plays then.
-  if (whileThinking) computer_.Abandon();
-  emit playerFailed(engineProgram_->Name(), failure);
+  if (whileThinking) loop_.Abandon();
+  emit playerFailed(colour, engineProgram_[colour]->Name(), failure);
 }
 
-computer::Level GameInProgress::ScoreLevel() const {
-  return PlayerOf(rules::kGreen).IsPerson() ? computer::Level::Normal : tableLevel_;
-}
-
-bool GameInProgress::AgainstEngineProgram() const {
-  return !PlayerOf(rules::kGreen).IsPerson() && againstEngineProgram_;
+void GameInProgress::StopThinking() {
+  // Whichever player was asked, also one replaced during its thought.
+  for (const auto& level : levels_) level->Stop();
+  for (const auto& engine : engineProgram_)
+    if (engine) engine->Stop();
 }
 
 void GameInProgress::BeginGame() {
   EndHint();
-  if (computer_.Current() == ComputerTurn::Stage::Choosing) {
-    // Whichever player was asked, also one replaced during its thought.
-    for (const auto& level : levels_) level->Stop();
-    if (engineProgram_) engineProgram_->Stop();
-    computer_.Abandon();
+  if (loop_.Choosing()) {
+    StopThinking();
+    loop_.Abandon();
   }
-  const GamePlayer& green = PlayerOf(rules::kGreen);
-  tableLevel_ = green.TableLevel().value_or(computer::Level::Normal);
-  againstEngineProgram_ = !green.IsPerson() && !green.TableLevel();
-  if (engineProgram_) engineProgram_->NewGame();
+  table_.Begin(seats_);
+  for (const auto& engine : engineProgram_)
+    if (engine) engine->NewGame();
 }
 
 void GameInProgress::NewGame(int columns, int rows) {
@@ -256,8 +172,8 @@ void GameInProgress::NewGame(int columns, int rows) {
   game_.GameOverPending = false;
   game_.Plane->Restart(columns, rows);
   engine::ShowTurn(game_, rules::kBlue);
-  StartHistory();
   StartRecord();
+  emit gameReplaced();
 }
 
 bool GameInProgress::Load(const std::string& path) {
@@ -266,8 +182,8 @@ bool GameInProgress::Load(const std::string& path) {
   if (!saved) return false;
   BeginGame();
   engine::ApplySavedGame(game_, *saved);
-  StartHistory();
   StartRecord();
+  emit gameReplaced();
   return true;
 }
 
@@ -275,40 +191,28 @@ void GameInProgress::LoadRecord(const record::GameRecord& game, bool helped) {
   BeginGame();
   // The game counts for the weakest level that played in it, and for none when an engine
   // program did.
-  for (const record::RecordedMove& m : game.moves) {
-    std::string name = m.player;
-    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (const auto level = computer::LevelNamed(name)) tableLevel_ = std::min(tableLevel_, *level);
-    else if (m.player != RecordName(person_)) againstEngineProgram_ = true;
-  }
-  record_.Continue(game);
-  engine::ApplySavedGame(game_, SavedGameOf(game.PositionAt(game.moves.size()), record_.RoundAt(game.moves.size())));
-  if (!game.moves.empty()) {
-    const rules::Position before = game.PositionAt(game.moves.size() - 1);
-    game_.Plane->SetLastMove(rules::WithSource(before, game.moves.back().move));
-  }
-  StartHistory();
-  assisted_ = helped || game.helped;
+  table_.PlayedIn(game);
+  timeline_.Continue(game);
+  const std::size_t end = game.moves.size();
+  engine::ApplySavedGame(game_, SavedGameOf(game.PositionAt(end), timeline_.RoundAt(end)));
+  if (end > 0) game_.Plane->SetLastMove(timeline_.At(end).LastMove);
+  table_.SetHelped(helped || game.helped);
+  hintedThisTurn_ = false;
+  emit commandsChanged();
+  emit timelineChanged();
 }
 
 record::GameRecord GameInProgress::RecordUpToBoard() const {
-  record::GameRecord game = record_.UpToBoard();
-  game.helped = assisted_;
+  record::GameRecord game = timeline_.UpToBoard();
+  game.helped = table_.Helped();
   return game;
 }
 
 void GameInProgress::PlayFrom(std::size_t ply) {
   if (!MayTakeBack()) return;
-  EndHint();
-  ply = std::min(ply, Record().moves.size());
-  const rules::Position position = Record().PositionAt(ply);
-  KeptPosition kept{SavedGameOf(position, record_.RoundAt(ply)), std::nullopt};
-  if (ply > 0) kept.LastMove = rules::WithSource(Record().PositionAt(ply - 1), Record().moves[ply - 1].move);
-  RestorePosition(game_, kept);
-  record_.PlayingFrom(ply);
-  history_.Start(kept);
-  assisted_ = true;
-  emit commandsChanged();
+  timeline_.PlayingFrom(ply);
+  table_.SetHelped(true);
+  GoTo(timeline_.Ply());
 }
 
 void GameInProgress::Save(const std::string& path) const {
@@ -329,60 +233,54 @@ void GameInProgress::ShowGameOver() {
   emit gameOver();
 }
 
-// Taking moves back: the positions of the game at each rest after a turn are kept, and a
-// move taken back or made again shows its position at rest at once.
-void GameInProgress::StartHistory() {
-  history_.Start(KeepPosition(game_));
-  assisted_ = false;
-  emit commandsChanged();
-}
-
-// A new or loaded game begins its record, with the players set now.
+// A new or loaded game begins its record, with the players seated now.
 void GameInProgress::StartRecord() {
   record::GameRecord origin;
   const QString version = QCoreApplication::applicationVersion();
   origin.program = ("Kalmex Bubbles " + version).trimmed().toStdString();
   origin.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
-  record_.Start(engine::PositionOf(*game_.Plane), game_.RoundNo,
-                {RecordName(PlayerOf(rules::kBlue)), RecordName(PlayerOf(rules::kGreen))}, origin);
+  timeline_.Start(engine::PositionOf(*game_.Plane), game_.RoundNo,
+                  {RecordName(PlayerOf(rules::kBlue)), RecordName(PlayerOf(rules::kGreen))}, origin);
   hintedThisTurn_ = false;
+  table_.SetHelped(false);
+  emit commandsChanged();
 }
 
 // Only a board at rest, with no turn or game end pending and the computer not making its
 // move, may be replaced: anything else would cut off what is under way.
 bool GameInProgress::MayTakeBack() const {
-  return game_.Plane && game_.AllIdle && !game_.TurnFinished && !game_.GameOverPending && !computer_.Busy();
+  return game_.Plane && game_.AllIdle && !game_.TurnFinished && !game_.GameOverPending && !loop_.Busy();
 }
 
-bool GameInProgress::CanUndo() const {
-  return MayTakeBack() && history_.CanUndo(!PlayerOf(rules::kGreen).IsPerson());
+Timeline::PersonMoves GameInProgress::PersonMoves() const {
+  return [this](rules::Player colour) { return seats_.OnBoard(colour); };
 }
 
-bool GameInProgress::CanRedo() const {
-  return MayTakeBack() && history_.CanRedo(!PlayerOf(rules::kGreen).IsPerson());
-}
+bool GameInProgress::CanUndo() const { return MayTakeBack() && timeline_.UndoTarget(PersonMoves()).has_value(); }
+
+bool GameInProgress::CanRedo() const { return MayTakeBack() && timeline_.RedoTarget(PersonMoves()).has_value(); }
 
 void GameInProgress::Undo() {
   if (!CanUndo()) return;
-  assisted_ = true;
-  GoTo(history_.Undo(!PlayerOf(rules::kGreen).IsPerson()));
+  table_.SetHelped(true);
+  GoTo(*timeline_.UndoTarget(PersonMoves()));
 }
 
 void GameInProgress::Redo() {
-  if (!MayTakeBack()) return;
-  GoTo(history_.Redo(!PlayerOf(rules::kGreen).IsPerson()));
+  if (CanRedo()) GoTo(*timeline_.RedoTarget(PersonMoves()));
 }
 
-void GameInProgress::GoTo(const std::optional<KeptPosition>& kept) {
+void GameInProgress::GoTo(std::size_t ply) {
   EndHint();
-  if (kept) RestorePosition(game_, *kept);
-  record_.ShowingKept(history_.CurrentIndex());
+  timeline_.GoTo(ply);
+  RestorePosition(game_, timeline_.At(ply));
   hintedThisTurn_ = false;
   emit commandsChanged();
+  emit timelineChanged();
 }
 
 // A hint is for a person to move.
-bool GameInProgress::CanHint() const { return MayTakeBack() && !ComputerToMove(); }
+bool GameInProgress::CanHint() const { return MayTakeBack() && seats_.OnBoard(game_.Plane->FPlayer()); }
 
 void GameInProgress::Hint() {
   if (!CanHint()) return;
@@ -395,10 +293,11 @@ void GameInProgress::Hint() {
                        // A position that has changed since (a move, a new game) gets no hint.
                        if (!move || !game_.Plane || engine::PositionOf(*game_.Plane) != asked) return;
                        hint_ = move;
-                       assisted_ = true;
+                       table_.SetHelped(true);
                        hintedThisTurn_ = true;
                        hintTimer_.start();
                        emit hintChanged();
+                       emit timelineChanged();
                      });
 }
 

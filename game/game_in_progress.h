@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The game in progress: the board with its turn cycle, the game loop and its three timers,
-// the players of both colours and the computer's turn, the moves kept for taking back, and
-// the hint. It changes only through the operations below and tells what changed through its
+// The game in progress, the front door to its parts: the board with what it draws on, the
+// turn loop (turn_loop.h), the seats (seats.h), the one timeline (timeline.h), the rule of
+// which table the result enters (table_rule.h), and the hint. It owns them and wires them
+// once; it changes only through the operations below and tells what changed through its
 // signals, which the main window wires once; it knows nothing of windows.
 #include <QObject>
 #include <QTimer>
@@ -15,24 +16,26 @@
 #include <string>
 
 #include "computer/levels.h"
-#include "engine/animation.h"
 #include "engine/board_host.h"
 #include "engine/game_state.h"
 #include "game/animation_pace.h"
 #include "game/computer_turn.h"
-#include "game/game_loop_pacer.h"
 #include "game/game_player.h"
-#include "game/game_record_keeper.h"
 #include "game/level_player.h"
-#include "game/move_history.h"
 #include "game/move_thinker.h"
-#include "game/tick_log.h"
+#include "game/seats.h"
+#include "game/table_rule.h"
+#include "game/timeline.h"
+#include "game/turn_loop.h"
 #include "platform/bitmap.h"
 #include "platform/status_bar.h"
 
 namespace game {
 
 class EngineProgramPlayer;
+
+// What a press on the board that made no move did.
+enum class PressOutcome { Selected, Deselected, OutOfReach, NotMovable };
 
 class GameInProgress : public QObject, private engine::BoardHost {
   Q_OBJECT
@@ -66,40 +69,42 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // the indicator are drawn again at once.
   void UseShapes(bool on, engine::ImageLists lists);
   // How much of the board's motion the game loop shows, from its next beat.
-  void SetAnimations(Animations animations) { animations_ = animations; }
-  Animations AnimationsShown() const { return animations_; }
+  void SetAnimations(Animations animations) { loop_.SetAnimations(animations); }
+  Animations AnimationsShown() const { return loop_.AnimationsShown(); }
 
-  // Starts the first game, 7 × 7, and the game loop; the players are set before.
+  // Starts the first game, 7 × 7, and the game loop; the players are seated before.
   void Start();
-  // Ends everything for good: thinking stops, the engine program ends, the timers stop and the
+  // Ends everything for good: thinking stops, the engine programs end, the timers stop and the
   // board is freed.
   void Close();
-  // A new game of columns × rows, Blue to move, with the players set now.
+  // A new game of columns × rows, Blue to move, with the players seated now.
   void NewGame(int columns, int rows);
   // Replaces the board with the saved game in the file; false when the file is not a saved
   // game (the game goes on untouched). A file that cannot be read throws.
   bool Load(const std::string& path);
   void Save(const std::string& path) const;
   // Replaces the board with the position at the end of a record, which the game's record
-  // continues; the players are set before. A `helped` game (an opened record) enters no
+  // continues; the players are seated before. A `helped` game (an opened record) enters no
   // table; one continued after the program ended keeps the help it had.
   void LoadRecord(const record::GameRecord& game, bool helped);
 
   // The record of the game: its start, the moves made, those taken back after them.
-  const record::GameRecord& Record() const { return record_.Record(); }
+  const record::GameRecord& Record() const { return timeline_.Record(); }
   // The moves made to reach the board's position.
-  std::size_t RecordPly() const { return record_.Ply(); }
+  std::size_t RecordPly() const { return timeline_.Ply(); }
   // The record up to the board's position, helped when the game is.
   record::GameRecord RecordUpToBoard() const;
   // Takes the game back to the position before move `ply` of the record, the same players
   // on, as a helped game (like Undo); does nothing while the board may not be replaced.
   void PlayFrom(std::size_t ply);
 
-  // A press on a cell of the board, by the mouse or the keyboard; ignored while the board
-  // animates or the computer makes its move.
+  // Whether a press on the board is taken now (press_rule.h).
+  bool TakesPress() const;
+  // A press on a cell of the board, by the mouse or the keyboard; ignored unless taken.
   void ClickCell(rules::Cell cell);
   // Takes back the moves since the last position of a person to move, or makes them again;
-  // each does nothing unless it may (see CanUndo, CanRedo).
+  // each does nothing unless it may (see CanUndo, CanRedo). With no person seated there is
+  // no such position: the moves of a watched game are not taken back.
   void Undo();
   void Redo();
   bool CanUndo() const;
@@ -111,48 +116,59 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // The hinted move while it shows, naming the bubble to select.
   std::optional<rules::Move> HintShown() const { return hint_; }
 
-  // The players. Each is one of those the game holds; a player set during a game plays from
-  // its next move.
+  // The players. Each is one of those the game holds; a player seated during a game plays
+  // from its next move.
   void SetPlayer(rules::Player colour, GamePlayer& player);
-  GamePlayer& PlayerOf(rules::Player colour) const { return *players_[colour]; }
+  GamePlayer& PlayerOf(rules::Player colour) const { return seats_.Of(colour); }
+  const Seats& Seated() const { return seats_; }
   GamePlayer& Person() { return person_; }
   LevelPlayer& Level(computer::Level level) { return *levels_[static_cast<std::size_t>(level)]; }
   // Starts the engine program of `command` (the program, then its arguments, separated by
-  // spaces), which the game then holds; the game under way counts as played against it.
-  EngineProgramPlayer& AddEngineProgram(const std::string& command);
-  EngineProgramPlayer* EngineProgram() const { return engineProgram_.get(); }
+  // spaces) for the colour's computer, which the game then holds; the game under way counts
+  // as played against it.
+  EngineProgramPlayer& AddEngineProgram(const std::string& command, rules::Player colour = rules::kGreen);
+  EngineProgramPlayer* EngineProgram(rules::Player colour = rules::kGreen) const {
+    return engineProgram_[colour].get();
+  }
+  // No player is asked for a move while held (the language chooser is up).
+  void HoldComputer(bool held) { loop_.Hold(held); }
+  // A watched game (no person plays) waits while paused; Step lets its next move through.
+  void Pause(bool paused) { loop_.Pause(paused); }
+  bool Paused() const { return loop_.Paused(); }
+  void Step() { loop_.Step(); }
 
   // The computer is making its move: from its choice to its second click, pause included.
-  bool ComputerBusy() const { return computer_.Busy(); }
-  ComputerTurn::Stage ComputerStage() const { return computer_.Current(); }
-  bool ComputerPausing() const { return Timer3.isActive(); }
+  bool ComputerBusy() const { return loop_.Busy(); }
+  ComputerTurn::Stage ComputerStage() const { return loop_.Stage(); }
+  bool ComputerPausing() const { return loop_.Pausing(); }
   // A computer player is thinking about its move.
   bool ComputerThinking() const;
   // The winner of the last decided game (a draw keeps the one before).
   rules::Player Winner() const { return winner_; }
   // A move was taken back or a hint shown in this game: its result enters no table.
-  bool Assisted() const { return assisted_; }
-  // The level whose table the game enters: the weakest level a computer played in it, or
-  // Normal for a game of two people.
-  computer::Level ScoreLevel() const;
+  bool Assisted() const { return table_.Helped(); }
+  // The level whose table the game enters (table_rule.h).
+  computer::Level ScoreLevel() const { return table_.Level(seats_); }
   // An engine program played in this game: its result enters no table.
-  bool AgainstEngineProgram() const;
+  bool AgainstEngineProgram() const { return table_.AgainstEngineProgram(seats_); }
+  // No person played in this game, which was only watched: its result enters no table.
+  bool Watched() const { return !seats_.PersonPlays(); }
 
   // How many of the coming beats of the game loop are sure to show nothing (counted from the
   // last beat made; engine::kForever: none will); the game timer sleeps through them. As
   // designed, a beat is one step of the board.
-  int QuietSteps() const;
+  int QuietSteps() const { return loop_.QuietSteps(); }
   // The game loop runs from Start until Close, whether its timer ticks or sleeps over a
   // resting board.
-  bool GameLoopRunning() const { return pacer_.Running(); }
-  bool GameLoopDozing() const { return pacer_.Dozing(); }
+  bool GameLoopRunning() const { return loop_.Running(); }
+  bool GameLoopDozing() const { return loop_.Dozing(); }
 
   // The game loop's beat (Timer1, 20 ms: as many steps of the board as the animations setting
   // makes), the random pulses (Timer2, 100 ms), and the end of the computer's one-second pause
   // (Timer3).
-  void Timer1Timer();
-  void Timer2Timer();
-  void Timer3Timer();
+  void Timer1Timer() { loop_.Timer1Timer(); }
+  void Timer2Timer() { loop_.Timer2Timer(); }
+  void Timer3Timer() { loop_.Timer3Timer(); }
 
  signals:
   // The board picture is now width × height pixels: the panel showing it is to be placed.
@@ -165,11 +181,20 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // What Undo, Redo and Hint may do has perhaps changed.
   void commandsChanged();
   void hintChanged();
-  // A computer player failed; the game has given up waiting for it.
-  void playerFailed(const QString& name, const QString& failure);
+  // The colour's engine program failed; the game has given up waiting for it.
+  void playerFailed(rules::Player colour, const QString& name, const QString& failure);
   // A move was made on the board, by a person or a computer, naming the bubble that made it;
   // `turned` of the opponent's bubbles will turn when the new one has grown.
   void movePlayed(rules::Player mover, rules::Move move, int turned);
+  // A press on the board was taken and made no move.
+  void pressed(rules::Cell cell, PressOutcome outcome);
+  // The timeline changed under a game that goes on: a move made, taken back or made again,
+  // a game played from a move, a record's game continued, a hint shown (the game is helped).
+  void timelineChanged();
+  // A new or loaded game replaced the one before: nothing of the old timeline goes on.
+  void gameReplaced();
+  // The game is about to close with the program: the last moment to read it.
+  void closing();
 
  private:
   // BoardHost: the board's calls, passed on as signals.
@@ -178,24 +203,20 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void RepaintIndicator() override;
   void ShowGameOver() override;
 
-  bool ComputerToMove() const;
-  // One step of the board; the position of a turn that ends in it is kept for taking back.
-  void StepBoard();
   // Passes a press on a cell to the board; a move it makes goes into the record and is told.
   void PressCell(rules::Cell cell);
-  // Starts the computer's move: its choice, the selection shown, then the pause.
-  void ComputerMove();
-  // The computer's choice for the turn of `ticket` has come: the selection shows, the pause
-  // starts. A choice for a turn that was abandoned is dropped; none ends the turn.
-  void ComputerChose(std::uint64_t ticket, const std::optional<rules::Move>& move);
   // A game begins (the first, a new or a loaded one): a move still being thought about is
   // dropped, and the game counts for its players from now.
   void BeginGame();
-  void StartHistory();
   void StartRecord();
+  // Only a board at rest, with the computer not making its move, may be replaced.
   bool MayTakeBack() const;
-  void GoTo(const std::optional<KeptPosition>& kept);
-  void EngineProgramFailed(const QString& failure, bool whileThinking);
+  // Whether a person sits in the colour's seat: the positions taken back to.
+  Timeline::PersonMoves PersonMoves() const;
+  // Shows the position before move `ply` of the record.
+  void GoTo(std::size_t ply);
+  void EngineProgramFailed(rules::Player colour, const QString& failure, bool whileThinking);
+  void StopThinking();
 
   engine::ImageLists lists_;
   platform::Bitmap picture_;
@@ -204,32 +225,20 @@ class GameInProgress : public QObject, private engine::BoardHost {
   platform::StatusBarModel statusBar2_;
   engine::GameState game_;
 
-  // Children of the game under their classic names, so that a test can find them.
-  QTimer Timer1{this};  // the game loop, 20 ms (sleeps through steps that show nothing)
-  QTimer Timer2{this};  // random pulses, 100 ms, on the same beats as Timer1
-  QTimer Timer3{this};  // the computer's pause, 1000 ms
-  QTimer hintTimer_;    // how long a hint stays, 1500 ms
-
+  QTimer hintTimer_;  // how long a hint stays, 1500 ms
   MoveThinker thinker_;      // the searching levels'
   MoveThinker hintThinker_;  // the hint's
   PersonPlayer person_;
   std::array<std::unique_ptr<LevelPlayer>, 4> levels_;
-  std::unique_ptr<EngineProgramPlayer> engineProgram_;
-  std::array<GamePlayer*, 2> players_{};
+  std::array<std::unique_ptr<EngineProgramPlayer>, 2> engineProgram_;  // a colour's, with --engine
 
-  ComputerTurn computer_;
-  MoveHistory history_;
-  GameRecordKeeper record_;
+  Seats seats_;
+  Timeline timeline_;
+  TableRule table_;
+  TurnLoop loop_;
   bool hintedThisTurn_ = false;  // a hint showed since the last move
   std::optional<rules::Move> hint_;
   rules::Player winner_ = rules::kBlue;
-  bool assisted_ = false;
-  computer::Level tableLevel_ = computer::Level::Normal;  // the weakest level that played this game
-  bool againstEngineProgram_ = false;
-  Animations animations_ = Animations::AsDesigned;
-  TickLog tickLog_;
-  GameLoopPacer pacer_{Timer1, [this] { Timer1Timer(); }, [this] { return QuietSteps(); },
-                       [this] { return !game_.Plane || engine::BoardRests(game_); }};
 };
 
 }  // namespace game

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Who plays a colour: a person at the board, one of the computer's levels, or an engine
-// program. The game asks whoever is to move, and a person answers with clicks on the board
-// instead. A computer player is asked for its move with a ticket and may answer at once or
-// later, on the game's thread; an answer with the ticket of a turn the game has abandoned is
-// refused there, so a player need not keep track of that.
+// Who sits in a colour's seat: a person at the board, one of the computer's levels, or an
+// engine program. Each says what it can do: whether it answers through the board (a person's
+// clicks) or is asked for its move, and which high-score table a game against it enters. The
+// game asks whoever is to move unless that player answers through the board. A player is
+// asked for its move with a ticket and may answer at once or later, on the game's thread; an
+// answer with the ticket of a turn the game has abandoned is refused there, so a player need
+// not keep track of that.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -30,9 +32,12 @@ class GamePlayer {
   virtual ~GamePlayer() = default;
 
   virtual QString Name() const = 0;
-  virtual bool IsPerson() const { return false; }
+  // Moves by presses on the board and is never asked: a person at this computer. Taking back
+  // goes to the positions where such a player was to move, and a game needs one to enter a table.
+  virtual bool AnswersOnBoard() const { return false; }
   // The level whose high-score table a game against this player enters; none when its games
-  // enter no table (an engine program, which the game cannot vouch for).
+  // enter no table (an engine program, which the game cannot vouch for). Only a player that
+  // is asked for its moves is played against.
   virtual std::optional<computer::Level> TableLevel() const { return computer::Level::Normal; }
 
   // The coming questions are about a new game.
@@ -48,7 +53,7 @@ class GamePlayer {
 class PersonPlayer : public GamePlayer {
  public:
   QString Name() const override { return QStringLiteral("person"); }
-  bool IsPerson() const override { return true; }
+  bool AnswersOnBoard() const override { return true; }
   void Ask(std::uint64_t, engine::GameState&, Answer) override {}
 };
 

@@ -6,6 +6,7 @@
 #include "engine/game_state.h"
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
+#include "game/kept_position.h"
 
 namespace game {
 
@@ -19,18 +20,6 @@ class Unshown : public engine::BoardHost {
   void ShowGameOver() override {}
 };
 
-engine::SavedGame Saved(const rules::Position& pos) {
-  const rules::BoardShape& shape = pos.Shape();
-  engine::SavedGame saved{shape.Columns(), shape.Rows(), pos.ToMove(), 1, {}};
-  for (int cell = 0; cell < shape.Cells(); ++cell) {
-    const std::uint8_t owner = pos.Owner(cell);
-    saved.Codes.push_back(owner == rules::kBlue    ? engine::kBlueCode
-                          : owner == rules::kGreen ? engine::kGreenCode
-                                                   : engine::kEmptyCode);
-  }
-  return saved;
-}
-
 }  // namespace
 
 platform::Bitmap PositionPicture(const rules::Position& pos, const engine::ImageLists& lists) {
@@ -39,7 +28,7 @@ platform::Bitmap PositionPicture(const rules::Position& pos, const engine::Image
   Unshown host;
   engine::GameState game;
   game.display = {&picture, &lists, &numbers, &captions, &indicator, &host, false};
-  engine::ApplySavedGame(game, Saved(pos), engine::Arrival::AtRest);
+  engine::ApplySavedGame(game, SavedGameOf(pos, 1), engine::Arrival::AtRest);
   game.Plane.reset();  // before what it draws on goes
   picture.TakeDirtyAreas();
   return picture;

@@ -40,7 +40,8 @@ GamePlayer* PlayerNamed(GameInProgress& game, const std::string& name) {
     GamePlayer& player = game.Level(computer::Level(level));
     if (name == RecordName(player)) return &player;
   }
-  if (EngineProgramPlayer* engine = game.EngineProgram(); engine && name == RecordName(*engine)) return engine;
+  for (const rules::Player colour : {rules::kBlue, rules::kGreen})
+    if (EngineProgramPlayer* engine = game.EngineProgram(colour); engine && name == RecordName(*engine)) return engine;
   return nullptr;
 }
 

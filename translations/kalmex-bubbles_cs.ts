@@ -424,6 +424,18 @@ Radek %1: %2.</translation>
         <translation>Sila pocitace</translation>
     </message>
     <message>
+        <source>Players</source>
+        <translation>Hraci</translation>
+    </message>
+    <message>
+        <source>Blue: a person</source>
+        <translation>Modry: clovek</translation>
+    </message>
+    <message>
+        <source>Blue: the computer</source>
+        <translation>Modry: pocitac</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>Tah</translation>
     </message>
@@ -458,6 +470,14 @@ Radek %1: %2.</translation>
     <message>
         <source>Repeat last move</source>
         <translation>Zopakovat posledni tah</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Next move</source>
+        <translation>Dalsi tah</translation>
     </message>
     <message>
         <source>Move preview</source>
@@ -568,6 +588,10 @@ Radek %1: %2.</translation>
     <message>
         <source>The computer was an engine program in this game, so its result enters no high-score table.</source>
         <translation>Za pocitac v teto hre hral engine, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
+    </message>
+    <message>
+        <source>No person played in this game, so its result enters no high-score table.</source>
+        <translation>V teto hre nehral zadny clovek, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
     </message>
     <message>
         <source>The name the result enters the high-score table under</source>

@@ -17,6 +17,7 @@
 #include "engine/play_plane.h"
 #include "forms/board_view.h"
 #include "forms/computer_strength.h"
+#include "game/engine_program_player.h"
 #include "tests/protocol/process_check.h"
 #include "window_fixture.h"
 
@@ -211,6 +212,23 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
   GameOver();
   EXPECT_TRUE(Form3->Edit1->isVisible());
   EXPECT_FALSE(Form3->EngineNote->isVisible());
+}
+
+TEST_F(EngineGameTest, TwoEngineProgramsOneAColourPlayAWatchedGame) {
+  Form1->UseEngine(std::string(KB_ENGINE) + " --level easy", rules::kBlue);
+  Form1->UseEngine(std::string(KB_ENGINE) + " --level normal");
+  EXPECT_TRUE(Action("Bluecomputer1")->isChecked());
+  EXPECT_EQ(&Game().PlayerOf(rules::kBlue), Game().EngineProgram(rules::kBlue));
+  EXPECT_EQ(&Game().PlayerOf(rules::kGreen), Game().EngineProgram(rules::kGreen));
+  EXPECT_TRUE(Game().Watched());
+  // Each plays its own colour, one move after the other, through the same one-second pause.
+  ASSERT_TRUE(WaitFor([] { return Game().Record().moves.size() >= 2; }, 15000));
+  const auto& moves = Game().Record().moves;
+  EXPECT_EQ(moves[0].by, rules::kBlue);
+  EXPECT_EQ(moves[0].player, "kb-engine easy");
+  EXPECT_EQ(moves[1].by, rules::kGreen);
+  EXPECT_EQ(moves[1].player, "kb-engine normal");
+  EXPECT_FALSE(Game().CanUndo());
 }
 
 }  // namespace

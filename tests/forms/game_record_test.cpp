@@ -33,7 +33,7 @@ class GameRecordTest : public WindowsTest {
     const auto resting = [] {
       const auto& s = Game().State();
       return s.AllIdle && !s.TurnFinished && !Game().ComputerBusy() &&
-             Game().PlayerOf(s.Plane->FPlayer()).IsPerson();
+             Game().PlayerOf(s.Plane->FPlayer()).AnswersOnBoard();
     };
     do {
       Game().Timer1Timer();

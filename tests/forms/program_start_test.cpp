@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QRadioButton>
 
-#include "game/move_history.h"
+#include "game/kept_position.h"
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
 #include "forms/command_line.h"
@@ -100,6 +100,7 @@ TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
     QString messageStart;  // empty: no message
     int exitCode;
     QString engine = {};
+    QString blueEngine = {};
   };
   const Case cases[] = {
       {{"kalmex-bubbles"}, "", "", 0},
@@ -114,12 +115,20 @@ TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
       {{"kalmex-bubbles", "--engine=kb-engine"}, "", "", 0, "kb-engine"},
       {{"kalmex-bubbles", "--engine", " "}, "", "--engine wants the engine's command.", 1},
       {{"kalmex-bubbles", "--engine"}, "", "Missing value after '--engine'.", 1},
+      {{"kalmex-bubbles", "--engine", "kb-engine --level easy", "--engine", "kb-engine"}, "", "", 0, "kb-engine",
+       "kb-engine --level easy"},
+      {{"kalmex-bubbles", "--green-engine", "g", "--blue-engine=b"}, "", "", 0, "g", "b"},
+      {{"kalmex-bubbles", "--blue-engine", "b"}, "", "", 0, "", "b"},
+      {{"kalmex-bubbles", "--engine", "a", "--engine", "b", "--engine", "c"}, "", "Give one engine program for each", 1},
+      {{"kalmex-bubbles", "--engine", "a", "--green-engine", "b"}, "", "Give one engine program for each", 1},
+      {{"kalmex-bubbles", "--blue-engine", ""}, "", "--engine wants the engine's command.", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const forms::CommandLine line = forms::ParseCommandLine(c.arguments);
     EXPECT_EQ(line.savedGame, c.savedGame);
     EXPECT_EQ(line.engine, c.engine);
+    EXPECT_EQ(line.blueEngine, c.blueEngine);
     EXPECT_EQ(line.message.has_value(), !c.messageStart.isEmpty());
     if (line.message) {
       EXPECT_TRUE(line.message->startsWith(c.messageStart)) << line.message->toStdString();
@@ -127,7 +136,8 @@ TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
     EXPECT_EQ(line.exitCode, c.exitCode);
   }
   const forms::CommandLine help = forms::ParseCommandLine({"kalmex-bubbles", "--help"});
-  for (const char* part : {"[FILE]", "--version", "--help", "--engine <COMMAND>"})
+  for (const char* part : {"[FILE]", "--version", "--help", "--engine <COMMAND>", "--blue-engine <COMMAND>",
+                           "--green-engine <COMMAND>"})
     EXPECT_TRUE(help.message->contains(part)) << part;
 
   // Only the help and the version are printed without a window system.

@@ -78,6 +78,15 @@ struct WinCase {
 
 class GameOverWinTest : public SecondaryWindowsTest, public ::testing::WithParamInterface<WinCase> {};
 
+// Counts the times a window turns enabled or disabled.
+struct EnabledChanges : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::EnabledChange;
+    return false;
+  }
+};
+
 TEST_P(GameOverWinTest, AnnouncesTheWinnerStoresTheResultAndListsIt) {
   const WinCase& c = GetParam();
   Form1->show();
@@ -94,11 +103,14 @@ TEST_P(GameOverWinTest, AnnouncesTheWinnerStoresTheResultAndListsIt) {
   EXPECT_EQ(Form3->Edit1->text(), c.name);
   EXPECT_EQ(Form1->Winner(), c.winner);
 
+  EnabledChanges changes;
+  Form1->installEventFilter(&changes);
   QTest::mouseClick(Form3->Button1, Qt::LeftButton);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_FALSE(Form3->isVisible());
   ASSERT_TRUE(Form2->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
+  EXPECT_EQ(changes.count, 0) << "not even enabled for a moment between the two windows";
 
   // The first result after a fresh file sorts to the top; the file holds the sorted table.
   const engine::TScoreRecord& top = Form1->ScoreTable()[0];

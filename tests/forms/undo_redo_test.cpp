@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "game/move_history.h"
+#include "game/kept_position.h"
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
 #include "forms/board_view.h"

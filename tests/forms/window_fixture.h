@@ -158,7 +158,7 @@ class WindowsTest : public ::testing::Test {
                                              CheckedStrength().value_or(computer::Level::Normal)))
                                        : Game().Person());
   }
-  static bool ComputerPlaysGreen() { return !Game().PlayerOf(rules::kGreen).IsPerson(); }
+  static bool ComputerPlaysGreen() { return !Game().PlayerOf(rules::kGreen).AnswersOnBoard(); }
   static forms::BoardView* Image2() { return Form1->findChild<forms::BoardView*>(QStringLiteral("Image2")); }
 
   // The player to move has no move: the board has counted the bubbles and tells the game, as

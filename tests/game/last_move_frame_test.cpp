@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "game/move_history.h"
+#include "game/kept_position.h"
 #include "engine/play_plane.h"
 #include "tests/support/picture_check.h"
 #include "tests/support/test_display.h"
