@@ -32,6 +32,13 @@ enum Column { kNumber, kPlayer, kMove, kTurned, kLoss, kBetter, kColumns };
 
 constexpr QRgb kBadRow = 0xFFFFD8D8;  // a pale red behind a bad move
 
+// The players as records name them, in the record's English whatever the language shown.
+const char* const kRecordedPlayers[] = {
+    QT_TRANSLATE_NOOP("forms::ReviewWindow", "Person"), QT_TRANSLATE_NOOP("forms::ReviewWindow", "Easy"),
+    QT_TRANSLATE_NOOP("forms::ReviewWindow", "Normal"), QT_TRANSLATE_NOOP("forms::ReviewWindow", "Hard"),
+    QT_TRANSLATE_NOOP("forms::ReviewWindow", "Expert"),
+};
+
 QString Bubbles(int hundredths) { return QString::number(hundredths / 100.0, 'f', 1); }
 
 // The window's size where the screen has room for it, and the least it is still of use at
@@ -158,7 +165,7 @@ void ReviewWindow::FillRow(std::size_t ply) {
   const rules::BoardShape& shape = positions_[ply].Shape();
   const QString colour = m.by == rules::kBlue ? tr("Blue") : tr("Green");
   item->setText(kNumber, QString::number(ply + 1) + ".");
-  item->setText(kPlayer, m.player.empty() ? colour : colour + " (" + QString::fromStdString(m.player) + ")");
+  item->setText(kPlayer, m.player.empty() ? colour : colour + " (" + PlayerText(m.player) + ")");
   item->setText(kTurned, QString::number((positions_[ply + 1].Bubbles(m.by) & positions_[ply].Bubbles(rules::Opponent(m.by))).Count()));
   const std::optional<computer::MoveJudgement>& j = judged_[ply];
   const bool bad = j && j->Bad();
@@ -167,6 +174,12 @@ void ReviewWindow::FillRow(std::size_t ply) {
   item->setText(kBetter, bad ? QString::fromStdString(rules::MoveText(j->best, shape)) : QString());
   for (int column = 0; column < kColumns; ++column)
     item->setBackground(column, bad ? QBrush(QColor::fromRgb(kBadRow)) : QBrush());
+}
+
+QString ReviewWindow::PlayerText(const std::string& recorded) {
+  for (const char* name : kRecordedPlayers)
+    if (recorded == name) return tr(name);
+  return QString::fromStdString(recorded);
 }
 
 void ReviewWindow::Reported(const game::ReviewWorker::Report& report) {

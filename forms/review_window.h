@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "computer/game_review.h"
@@ -54,6 +55,9 @@ class ReviewWindow : public QWidget {
   std::optional<std::size_t> SelectedPly() const;
   void SelectPly(std::size_t ply);
   const std::optional<computer::MoveJudgement>& Judgement(std::size_t ply) const { return judged_.at(ply); }
+  // A player as a record names it ("Person", "Easy" ... "Expert"), in the language shown; an
+  // engine program's name as it is.
+  static QString PlayerText(const std::string& recorded);
 
   QLabel* Status = nullptr;
   QProgressBar* Progress = nullptr;

@@ -755,5 +755,25 @@ Radek %1: %2.</translation>
         <source>Every move judged</source>
         <translation>Vsechny tahy posouzeny</translation>
     </message>
+    <message>
+        <source>Person</source>
+        <translation>Clovek</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Snadna</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalni</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Tezka</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expertni</translation>
+    </message>
 </context>
 </TS>

@@ -380,9 +380,13 @@ TEST_P(ReviewLanguageTest, TheWindowSpeaksTheChosenLanguage) {
     const char* moveHeader;
     const char* playFrom;
     const char* done;
+    const char* person;
+    const char* expert;
   };
-  const Texts t = GetParam() ? Texts{"Rozbor partie", "Tah", "&Hrat odtud", "Vsechny tahy posouzeny"}
-                             : Texts{"Review", "Move", "&Play from here", "Every move judged"};
+  const Texts t = GetParam() ? Texts{"Rozbor partie", "Tah", "&Hrat odtud", "Vsechny tahy posouzeny", "Modry (Clovek)",
+                                     "Zeleny (Expertni)"}
+                             : Texts{"Review", "Move", "&Play from here", "Every move judged", "Blue (Person)",
+                                     "Green (Expert)"};
   Form6->show();
   (GetParam() ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
   QTest::mouseClick(Form6->Button1, Qt::LeftButton);
@@ -394,6 +398,11 @@ TEST_P(ReviewLanguageTest, TheWindowSpeaksTheChosenLanguage) {
   EXPECT_EQ(Review()->Moves->headerItem()->text(2), t.moveHeader);
   EXPECT_EQ(Review()->PlayFromButton->text(), t.playFrom);
   EXPECT_EQ(Review()->Status->text(), t.done);
+  Review()->close();
+  // The players as the record names them, shown in the language chosen.
+  const auto review = Open(PlantedBlunder());
+  EXPECT_EQ(Cell(*review, 0, 1), t.person);
+  EXPECT_EQ(Cell(*review, 1, 1), t.expert);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndCzech, ReviewLanguageTest, ::testing::Bool(),
