@@ -32,6 +32,7 @@
 #include "forms/high_score_window.h"
 #include "forms/language_chooser.h"
 #include "forms/new_game_dialog.h"
+#include "forms/record_commands.h"
 #include "forms/review_window.h"
 #include "forms/rules_window.h"
 #include "forms/spin_edit.h"
@@ -455,6 +456,11 @@ std::vector<Caption> Captions() {
       {"review: Normal", [] { return forms::ReviewWindow::PlayerText("Normal"); }, "Normal", "Normalni"},
       {"review: Hard", [] { return forms::ReviewWindow::PlayerText("Hard"); }, "Hard", "Tezka"},
       {"review: Expert", [] { return forms::ReviewWindow::PlayerText("Expert"); }, "Expert", "Expertni"},
+      {"another game kept", [] { return forms::RecordCommands::AnotherGameKeptText(); },
+       "Another game is kept too, from a copy of the program that ran at the same time. File > Continue last game "
+       "brings it back, and keeps this one in its turn.",
+       "Ulozena je jeste dalsi hra, z kopie programu, ktera bezela soucasne. Soubor > Pokracovat v posledni hre ji "
+       "vrati a tuto hru zase ulozi."},
       // An engine program's name is its own.
       {"review: engine program", [] { return forms::ReviewWindow::PlayerText("kb-engine 1.01"); }, "kb-engine 1.01",
        "kb-engine 1.01"},
