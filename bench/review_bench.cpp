@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The review of a 100-move game, judged as the review window does, on the smallest usual
-// board and the largest; the third argument is the depth searched from each position.
+// board and the largest; the third argument is the deeper of the depths searched from each
+// position.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "computer/game_review.h"
@@ -39,12 +41,11 @@ void BM_ReviewOf100Moves(benchmark::State& state) {
   int bad = 0;
   for (auto _ : state) {
     bad = 0;
-    rules::Position p = start;
-    for (const rules::Move m : moves) {
-      bad += computer::JudgeMove(p, m, settings, stop, table).Bad();
-      p.Play(m);
-    }
-    benchmark::DoNotOptimize(computer::PositionValue(p, settings, stop, table));
+    computer::JudgeGame(start, moves, settings, stop, table,
+                        [&bad](std::size_t, const std::optional<computer::MoveJudgement>& j, int blueValue) {
+                          bad += j && j->Bad();
+                          benchmark::DoNotOptimize(blueValue);
+                        });
   }
   state.counters["bad moves"] = bad;
 }

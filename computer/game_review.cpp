@@ -10,6 +10,7 @@ namespace {
 struct Valued {
   rules::Move best;
   int value = 0;
+  bool decided = false;  // the search saw the end of the game
 };
 
 // A decided game, whatever its margin or distance, is worth the whole board, so that a win
@@ -24,7 +25,7 @@ int Decided(int lead, const rules::Position& pos) {
 Valued Search(const rules::Position& pos, int depth, const ReviewSettings& settings, const std::atomic<bool>& stop,
               TranspositionTable& table) {
   const rules::Player me = pos.ToMove();
-  if (pos.IsOver()) return {{}, Decided(pos.Count(me) - pos.Count(rules::Opponent(me)), pos)};
+  if (pos.IsOver()) return {{}, Decided(pos.Count(me) - pos.Count(rules::Opponent(me)), pos), true};
   if (depth <= 0) return {{}, Evaluate(pos, settings.weights)};
   SearchSettings s;
   s.budget = settings.timeNet;
@@ -32,36 +33,82 @@ Valued Search(const rules::Position& pos, int depth, const ReviewSettings& setti
   s.tableBytes = settings.tableBytes;
   s.weights = settings.weights;
   const SearchResult r = SearchBestMove(pos, s, stop, table);
-  if (r.depth > 0) return {r.best, IsWinOrLoss(r.score) ? Decided(r.score, pos) : r.score};
+  if (r.depth > 0) {
+    const bool decided = IsWinOrLoss(r.score);
+    return {r.best, decided ? Decided(r.score, pos) : r.score, decided};
+  }
   // The search does not weigh a move that is the only one (nor one it had no time for):
   // the position is worth what that move leads to.
   rules::Position next = pos;
   next.Play(r.best);
-  return {r.best, -Search(next, depth - 1, settings, stop, table).value};
+  const Valued after = Search(next, depth - 1, settings, stop, table);
+  return {r.best, -after.value, after.decided};
+}
+
+// The mean of two neighbouring depths; a game one of them sees decided is worth what the
+// deeper one says, or the shallower when only it sees the end (a decided value is never
+// halved).
+int Steady(const Valued& deeper, const Valued& shallower) {
+  if (deeper.decided || shallower.decided) return deeper.decided ? deeper.value : shallower.value;
+  return (deeper.value + shallower.value) / 2;
 }
 
 }  // namespace
 
-MoveJudgement JudgeMove(const rules::Position& before, rules::Move played, const ReviewSettings& settings,
-                        const std::atomic<bool>& stop, TranspositionTable& table) {
+PositionJudgement JudgePosition(const rules::Position& pos, const ReviewSettings& settings,
+                                const std::atomic<bool>& stop, TranspositionTable& table) {
+  const Valued deep = Search(pos, settings.depth, settings, stop, table);
+  if (stop.load()) return {};
+  const Valued less = Search(pos, settings.depth - 1, settings, stop, table);
+  if (stop.load()) return {};
+  const Valued least = Search(pos, settings.depth - 2, settings, stop, table);
+  return {deep.best, Steady(deep, less), Steady(less, least)};
+}
+
+MoveJudgement JudgeMove(const rules::Position& before, rules::Move played, const PositionJudgement& judgedBefore,
+                        const PositionJudgement& judgedAfter) {
   MoveJudgement j;
   j.mover = before.ToMove();
   j.played = played.Canonical();
   rules::Position after = before;
   j.turned = after.Play(played).Count();
-  const Valued best = Search(before, settings.depth, settings, stop, table);
-  j.best = best.best;
-  j.bestValue = best.value;
-  if (stop.load()) return j;  // a stopped review wants no second search
+  j.best = judgedBefore.best;
+  j.bestValue = judgedBefore.value;
   // The move played is weighed as the search weighs each of its moves: its position one
   // ply less deep, from the opponent's side.
-  j.playedValue = j.played == j.best ? j.bestValue : -Search(after, settings.depth - 1, settings, stop, table).value;
+  j.playedValue = j.played == j.best ? j.bestValue : -judgedAfter.valueOneLess;
   return j;
+}
+
+MoveJudgement JudgeMove(const rules::Position& before, rules::Move played, const ReviewSettings& settings,
+                        const std::atomic<bool>& stop, TranspositionTable& table) {
+  rules::Position after = before;
+  after.Play(played);
+  const PositionJudgement judgedBefore = JudgePosition(before, settings, stop, table);
+  return JudgeMove(before, played, judgedBefore, JudgePosition(after, settings, stop, table));
 }
 
 int PositionValue(const rules::Position& pos, const ReviewSettings& settings, const std::atomic<bool>& stop,
                   TranspositionTable& table) {
-  return Search(pos, settings.depth, settings, stop, table).value;
+  return JudgePosition(pos, settings, stop, table).value;
+}
+
+void JudgeGame(const rules::Position& start, const std::vector<rules::Move>& moves, const ReviewSettings& settings,
+               const std::atomic<bool>& stop, TranspositionTable& table, const GameJudged& judged) {
+  rules::Position position = start;
+  PositionJudgement here = JudgePosition(position, settings, stop, table);
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (stop.load()) return;
+    rules::Position next = position;
+    next.Play(moves[i]);
+    const PositionJudgement there = JudgePosition(next, settings, stop, table);
+    if (stop.load()) return;
+    judged(i, JudgeMove(position, moves[i], here, there), ForBlue(here.value, position.ToMove()));
+    position = next;
+    here = there;
+  }
+  if (stop.load()) return;
+  judged(moves.size(), std::nullopt, ForBlue(here.value, position.ToMove()));
 }
 
 }  // namespace computer

@@ -29,18 +29,12 @@ void GameReviewer::Stop() {
   if (worker_.joinable()) worker_.join();
 }
 
-void GameReviewer::Work(std::uint64_t ticket, rules::Position position, const std::vector<rules::Move>& moves) {
-  TranspositionTable& table = tables_.Sized(settings_.tableBytes);
+void GameReviewer::Work(std::uint64_t ticket, const rules::Position& start, const std::vector<rules::Move>& moves) {
   const std::size_t total = moves.size() + 1;
-  for (std::size_t i = 0; i < moves.size(); ++i) {
-    const MoveJudgement j = JudgeMove(position, moves[i], settings_, stop_, table);
-    if (stop_.load()) return;
-    reported_({ticket, i, total, j, ForBlue(j.bestValue, j.mover)});
-    position.Play(moves[i]);
-  }
-  const int last = PositionValue(position, settings_, stop_, table);
-  if (stop_.load()) return;
-  reported_({ticket, moves.size(), total, std::nullopt, ForBlue(last, position.ToMove())});
+  JudgeGame(start, moves, settings_, stop_, tables_.Sized(settings_.tableBytes),
+            [&](std::size_t index, const std::optional<MoveJudgement>& judgement, int blueValue) {
+              reported_({ticket, index, total, judgement, blueValue});
+            });
 }
 
 }  // namespace computer

@@ -46,7 +46,7 @@ class GameReviewer {
   void Stop();
 
  private:
-  void Work(std::uint64_t ticket, rules::Position position, const std::vector<rules::Move>& moves);
+  void Work(std::uint64_t ticket, const rules::Position& start, const std::vector<rules::Move>& moves);
 
   const Reported reported_;
   const ReviewSettings settings_;

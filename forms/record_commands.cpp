@@ -82,7 +82,17 @@ void RecordCommands::ContinueLastGame() {
   if (!CanContinue()) return;
   // A kept game that cannot be read back is told once and offered no more.
   const record::RecordOrRefusal read = kept_.ReadOffered();
-  if (!Show(read, false)) kept_.Forget();
+  if (!Show(read, false)) {
+    kept_.Forget();
+    return;
+  }
+  // A game of another program that was running at the same time waits its turn.
+  if (kept_.Offered()) dialogs_.Tell(&window_, Dialogs::Sign::None, tr("Kalmex Bubbles"), AnotherGameKeptText());
+}
+
+QString RecordCommands::AnotherGameKeptText() {
+  return tr("Another game is kept too, from a copy of the program that ran at the same time. File > Continue last "
+            "game brings it back, and keeps this one in its turn.");
 }
 
 bool RecordCommands::Show(const record::RecordOrRefusal& read, bool helped) {

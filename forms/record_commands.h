@@ -35,12 +35,15 @@ class RecordCommands {
   // Opens a record file: its end shows as a helped game, the players as recorded. A file that
   // is not a record is refused with its line and the reason, and the game goes on untouched.
   void OpenRecordFile(const std::string& path);
-  // Brings back the game kept by an earlier run, its players and level included.
+  // Brings back the game kept by an earlier run, its players and level included: of the
+  // games of several copies of the program, the one played last, telling that another waits.
   void ContinueLastGame();
   bool CanContinue() const { return kept_.Offered(); }
 
   // Why a record is refused, in the language shown.
   static QString RefusalText(const record::Refusal& refusal);
+  // After Continue last game, when the game of another copy of the program is kept as well.
+  static QString AnotherGameKeptText();
 
  private:
   // Puts the record's game on the board with its players; false, with the user told why, for

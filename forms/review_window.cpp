@@ -5,23 +5,22 @@
 
 #include <QBrush>
 #include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "forms/board_view.h"
+#include "forms/review_chart.h"
+#include "forms/review_placement.h"
 #include "game/position_picture.h"
 #include "rules/notation.h"
 
@@ -33,7 +32,20 @@ enum Column { kNumber, kPlayer, kMove, kTurned, kLoss, kBetter, kColumns };
 
 constexpr QRgb kBadRow = 0xFFFFD8D8;  // a pale red behind a bad move
 
+// The players as records name them, in the record's English whatever the language shown.
+const char* const kRecordedPlayers[] = {
+    QT_TRANSLATE_NOOP("forms::ReviewWindow", "Person"), QT_TRANSLATE_NOOP("forms::ReviewWindow", "Easy"),
+    QT_TRANSLATE_NOOP("forms::ReviewWindow", "Normal"), QT_TRANSLATE_NOOP("forms::ReviewWindow", "Hard"),
+    QT_TRANSLATE_NOOP("forms::ReviewWindow", "Expert"),
+};
+
 QString Bubbles(int hundredths) { return QString::number(hundredths / 100.0, 'f', 1); }
+
+// The window's size where the screen has room for it, and the least it is still of use at
+// with the list above the chart, as it is in a window narrower than kSideBySide.
+constexpr QSize kWanted(960, 640);
+constexpr QSize kLeast(280, 360);
+constexpr int kSideBySide = 600;
 
 }  // namespace
 
@@ -52,11 +64,13 @@ ReviewWindow::ReviewWindow(const record::GameRecord& record, const engine::Image
 
   Status = new QLabel(this);
   Status->setObjectName("reviewStatus");
+  Status->setWordWrap(true);  // on two lines in a narrow window
   Progress = new QProgressBar(this);
   Progress->setObjectName("reviewProgress");
   Progress->setRange(0, int(positions_.size()));
   BuildMoveList();
-  BuildChart();
+  Chart = new ReviewChart(record_.moves.size(), this);
+  Evaluation = Chart->Evaluation;
   CancelButton = new QPushButton(this);
   CancelButton->setObjectName("reviewCancel");
   PlayFromButton = new QPushButton(this);
@@ -72,22 +86,22 @@ ReviewWindow::ReviewWindow(const record::GameRecord& record, const engine::Image
   top->addWidget(Status, 1);
   top->addWidget(Progress, 1);
   top->addWidget(CancelButton);
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(Moves, 1);
-  middle->addWidget(Chart, 1);
+  listAndChart_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  listAndChart_->addWidget(Moves, 1);
+  listAndChart_->addWidget(Chart, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
   bottom->addWidget(PlayFromButton);
   bottom->addWidget(CloseButton);
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
-  all->addLayout(middle, 1);
+  all->addLayout(listAndChart_, 1);
   all->addLayout(bottom);
-  resize(960, 440);
   RetranslateUi();
   // Every column as wide as its heading or its widest text, so that the losses and the better
   // moves show without scrolling sideways.
   for (int column = 0; column < kColumns; ++column) Moves->resizeColumnToContents(column);
+  PlaceBesideTheBoard();
 
   std::vector<rules::Move> moves;
   for (const record::RecordedMove& m : record_.moves) moves.push_back(m.move);
@@ -117,26 +131,28 @@ void ReviewWindow::BuildMoveList() {
   connect(Moves, &QTreeWidget::currentItemChanged, this, [this] { ShowSelected(); });
 }
 
-void ReviewWindow::BuildChart() {
-  Evaluation = new QLineSeries;
-  Evaluation->setObjectName("reviewEvaluation");
-  auto* chart = new QChart;
-  chart->addSeries(Evaluation);
-  chart->legend()->hide();
-  chart->setDropShadowEnabled(false);
-  moveAxis_ = new QValueAxis;
-  moveAxis_->setRange(0, std::max<qreal>(1, qreal(record_.moves.size())));
-  moveAxis_->setLabelFormat("%d");
-  valueAxis_ = new QValueAxis;
-  valueAxis_->setRange(-1, 1);
-  chart->addAxis(moveAxis_, Qt::AlignBottom);
-  chart->addAxis(valueAxis_, Qt::AlignLeft);
-  Evaluation->attachAxis(moveAxis_);
-  Evaluation->attachAxis(valueAxis_);
-  Chart = new QChartView(chart, this);
-  Chart->setObjectName("reviewChart");
-  Chart->setRenderHint(QPainter::Antialiasing);
-  Chart->setMinimumSize(320, 240);
+void ReviewWindow::PlaceBesideTheBoard() {
+  QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+  if (!main || !screen || !board_) {
+    resize(kWanted);
+    return;
+  }
+  // This window's frame is not known before it is shown: the main window's stands in for it.
+  const QMargins frame(main->geometry().left() - main->frameGeometry().left(),
+                       main->geometry().top() - main->frameGeometry().top(),
+                       main->frameGeometry().right() - main->geometry().right(),
+                       main->frameGeometry().bottom() - main->geometry().bottom());
+  const QRect board(board_->mapToGlobal(QPoint(0, 0)), board_->size());
+  ArrangeFor(0);  // the least size is the narrow arrangement's
+  const QSize least = kLeast.expandedTo(minimumSizeHint() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+  const QRect place = ReviewPlace(screen->availableGeometry(), main->frameGeometry(), board, kWanted, least);
+  ArrangeFor((place - frame).width());
+  setGeometry(place - frame);
+}
+
+void ReviewWindow::ArrangeFor(int width) {
+  listAndChart_->setDirection(width < kSideBySide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 void ReviewWindow::FillRow(std::size_t ply) {
@@ -149,7 +165,7 @@ void ReviewWindow::FillRow(std::size_t ply) {
   const rules::BoardShape& shape = positions_[ply].Shape();
   const QString colour = m.by == rules::kBlue ? tr("Blue") : tr("Green");
   item->setText(kNumber, QString::number(ply + 1) + ".");
-  item->setText(kPlayer, m.player.empty() ? colour : colour + " (" + QString::fromStdString(m.player) + ")");
+  item->setText(kPlayer, m.player.empty() ? colour : colour + " (" + PlayerText(m.player) + ")");
   item->setText(kTurned, QString::number((positions_[ply + 1].Bubbles(m.by) & positions_[ply].Bubbles(rules::Opponent(m.by))).Count()));
   const std::optional<computer::MoveJudgement>& j = judged_[ply];
   const bool bad = j && j->Bad();
@@ -160,15 +176,18 @@ void ReviewWindow::FillRow(std::size_t ply) {
     item->setBackground(column, bad ? QBrush(QColor::fromRgb(kBadRow)) : QBrush());
 }
 
+QString ReviewWindow::PlayerText(const std::string& recorded) {
+  for (const char* name : kRecordedPlayers)
+    if (recorded == name) return tr(name);
+  return QString::fromStdString(recorded);
+}
+
 void ReviewWindow::Reported(const game::ReviewWorker::Report& report) {
   if (report.judgement) judged_[report.index] = report.judgement;
   values_[report.index] = report.blueValue;
   reported_ = report.index + 1;
   FillRow(report.index);
-  const qreal value = report.blueValue / 100.0;
-  Evaluation->append(qreal(report.index), value);
-  const qreal reach = std::max({valueAxis_->max(), -valueAxis_->min(), std::ceil(std::abs(value))});
-  valueAxis_->setRange(-reach, reach);
+  Chart->Add(report.index, report.blueValue);
   if (SelectedPly() == report.index) ShowSelected();
   ShowProgress();
 }
@@ -229,6 +248,20 @@ void ReviewWindow::Leave() {
 void ReviewWindow::closeEvent(QCloseEvent* event) {
   Leave();
   event->accept();
+}
+
+void ReviewWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the review as Close does, wherever the focus is.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void ReviewWindow::resizeEvent(QResizeEvent* event) {
+  ArrangeFor(event->size().width());
+  QWidget::resizeEvent(event);
 }
 
 void ReviewWindow::changeEvent(QEvent* event) {

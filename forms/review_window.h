@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "computer/game_review.h"
@@ -22,22 +23,23 @@
 #include "platform/bitmap.h"
 #include "record/game_record.h"
 
+class QBoxLayout;
 class QLabel;
 class QLineSeries;
-class QChartView;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
-class QValueAxis;
 
 namespace forms {
 
 class BoardView;
+class ReviewChart;
 
 class ReviewWindow : public QWidget {
   Q_OBJECT
  public:
-  // Starts judging `record` at once; `board` shows the positions selected.
+  // Starts judging `record` at once; `board` shows the positions selected. The window stands
+  // where it hides as little of the board as the screen allows.
   ReviewWindow(const record::GameRecord& record, const engine::ImageLists& lists, BoardView& board, QWidget* parent,
                computer::ReviewSettings settings = {});
   ~ReviewWindow() override;
@@ -53,12 +55,15 @@ class ReviewWindow : public QWidget {
   std::optional<std::size_t> SelectedPly() const;
   void SelectPly(std::size_t ply);
   const std::optional<computer::MoveJudgement>& Judgement(std::size_t ply) const { return judged_.at(ply); }
+  // A player as a record names it ("Person", "Easy" ... "Expert"), in the language shown; an
+  // engine program's name as it is.
+  static QString PlayerText(const std::string& recorded);
 
   QLabel* Status = nullptr;
   QProgressBar* Progress = nullptr;
   QTreeWidget* Moves = nullptr;
-  QChartView* Chart = nullptr;
-  QLineSeries* Evaluation = nullptr;
+  ReviewChart* Chart = nullptr;
+  QLineSeries* Evaluation = nullptr;  // the chart's
   QPushButton* CancelButton = nullptr;
   QPushButton* PlayFromButton = nullptr;
   QPushButton* CloseButton = nullptr;
@@ -66,10 +71,16 @@ class ReviewWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildMoveList();
-  void BuildChart();
+  // Beside the main window where the screen has room, else beside the board, else over the
+  // least of it.
+  void PlaceBesideTheBoard();
+  // The list above the chart in a narrow window, beside it in a wide one.
+  void ArrangeFor(int width);
   void Reported(const game::ReviewWorker::Report& report);
   void FillRow(std::size_t ply);
   void ShowSelected();
@@ -88,8 +99,7 @@ class ReviewWindow : public QWidget {
   std::size_t reported_ = 0;
   bool cancelled_ = false;
   platform::Bitmap picture_;  // the selected position, shown on the board
-  QValueAxis* valueAxis_ = nullptr;
-  QValueAxis* moveAxis_ = nullptr;
+  QBoxLayout* listAndChart_ = nullptr;
   game::ReviewWorker worker_;
 };
 

@@ -22,8 +22,10 @@ struct Pending {
   int callsLeft = 0;  // 0: no fault planned
   int errnoValue = 0;
 };
-std::array<Pending, 5> pending;
-std::array<int, 5> calls;
+// Per thread: a test plans a fault for the operation it runs itself, and file work done meanwhile
+// on another thread (a file written behind the window) neither fails nor counts.
+thread_local std::array<Pending, 5> pending;
+thread_local std::array<int, 5> calls;
 
 // Counts one call of op; true (with errno set) when this call is the one planned to fail.
 bool Strikes(Op op) {

@@ -3,7 +3,7 @@
 
 #pragma once
 // Fault injection for the checked binary files, so tests can make a chosen system call fail
-// and see that nothing is left half-written.
+// and see that nothing is left half-written. Faults and counts are the calling thread's own.
 namespace platform::io_faults {
 
 enum class Op { Open, Read, Write, Rename, Close };

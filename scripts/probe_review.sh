@@ -56,12 +56,7 @@ for _ in $(seq "$rounds"); do
   wait_hidden '^Review$'
 done
 
-focus "$main"
-xdotool key alt+x
-sleep 0.5
-xdotool key Return
-wait_for 10 eval '! kill -0 "$game_pid" 2>/dev/null' || e2e_fail "the game did not end"
-[ -s "$ticks" ] || e2e_fail "no tick log: the game did not end normally"
+end_game_with_tick_log "$ticks"
 for what in game review; do
   awk -v what="$what" 'FNR == NR { if ($1 == what) { from[++n] = $2; to[n] = $3 } next }
     FNR > 1 { for (i = 1; i <= n; ++i) if (prev >= from[i] && $1 <= to[i]) print ($1 - prev) / 1000 }

@@ -277,6 +277,10 @@ Radek %1: %2.</translation>
         <source>The game in progress cannot be kept in %1 (%2). If the program ends now, the game cannot be continued.</source>
         <translation>Rozehranou hru nelze ulozit do %1 (%2). Pokud program nyni skonci, nebude mozne ve hre pokracovat.</translation>
     </message>
+    <message>
+        <source>Another game is kept too, from a copy of the program that ran at the same time. File &gt; Continue last game brings it back, and keeps this one in its turn.</source>
+        <translation>Ulozena je jeste dalsi hra, z kopie programu, ktera bezela soucasne. Soubor &gt; Pokracovat v posledni hre ji vrati a tuto hru zase ulozi.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TAboutBox</name>
@@ -778,6 +782,26 @@ Radek %1: %2.</translation>
     <message>
         <source>Every move judged</source>
         <translation>Vsechny tahy posouzeny</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Clovek</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Snadna</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalni</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Tezka</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expertni</translation>
     </message>
 </context>
 </TS>

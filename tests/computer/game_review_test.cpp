@@ -3,10 +3,12 @@
 
 // The review of a game: a blunder is found with the better move, a good move costs nothing,
 // values keep to the mover's and to Blue's side, a position with one move or none is worth
-// what it leads to, and a stopped review returns at once and reports nothing more.
+// what it leads to, a quiet opening draws a flat line, and a stopped review returns at once and
+// reports nothing more.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <random>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "computer/game_reviewer.h"
+#include "rules/notation.h"
 #include "tests/support/position_setup.h"
 
 namespace {
@@ -140,6 +143,46 @@ TEST(GameReviewer, ReportsEveryMoveInOrderThenTheLastPositionFromBluesSide) {
   const std::atomic<bool> stop{false};
   computer::TranspositionTable table(std::size_t{32} << 20);
   EXPECT_EQ(got[3].blueValue, computer::ForBlue(computer::PositionValue(after, {}, stop, table), after.ToMove()));
+}
+
+// The largest change of a value from one position to the next.
+int LargestStep(const std::vector<int>& values) {
+  int largest = 0;
+  for (std::size_t i = 1; i < values.size(); ++i) largest = std::max(largest, std::abs(values[i] - values[i - 1]));
+  return largest;
+}
+
+// The first eight moves a 4-ply search chooses on 7 × 7: clones beside each side's corners,
+// nothing turned, nothing given away, so the line should be flat. The measure: the largest
+// change of Blue's value from one position to the next, at most a quarter of a bubble, where
+// the values of one depth alone swing by more than half a bubble.
+TEST(GameReviewer, AQuietOpeningDrawsAFlatLine) {
+  const rules::Position start = rules::Position::Start(7, 7);
+  std::vector<Move> moves;
+  for (const char* text : {"f2", "b2", "g3", "g6", "e1", "a3", "b6", "a2"})
+    moves.push_back(*rules::MoveNamed(text, start.Shape()));
+  Reports reports;
+  GameReviewer reviewer(reports.Callback());
+  reviewer.Start(1, start, moves);
+  const std::vector<GameReviewer::Report> got = reports.AtLeast(moves.size() + 1);
+  ASSERT_EQ(got.size(), moves.size() + 1);
+
+  std::vector<int> steady, oneDepth;
+  rules::Position p = start;
+  const std::atomic<bool> stop{false};
+  computer::TranspositionTable table(std::size_t{32} << 20);
+  computer::SearchSettings fourPlies;
+  fourPlies.maxDepth = 4;
+  fourPlies.budget = std::chrono::minutes(1);
+  for (const GameReviewer::Report& r : got) {
+    steady.push_back(r.blueValue);
+    oneDepth.push_back(computer::ForBlue(computer::SearchBestMove(p, fourPlies, stop, table).score, p.ToMove()));
+    if (!r.judgement) continue;
+    EXPECT_EQ(r.judgement->turned, 0) << "a quiet opening";
+    p.Play(moves[r.index]);
+  }
+  EXPECT_GT(LargestStep(oneDepth), 50) << "the opening shows the swing of one depth";
+  EXPECT_LE(LargestStep(steady), 25);
 }
 
 TEST(GameReviewer, StopEndsALongReviewAtOnceAndNothingIsReportedAfterIt) {

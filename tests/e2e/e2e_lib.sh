@@ -152,6 +152,18 @@ wait_for() {
   done
 }
 
+# Alt+X and OK in the main window ($main), as a user ends the game; fails unless the game ends
+# within 10 s and leaves its tick log (KB_TICK_LOG) non-empty, as it does on a normal end.
+# end_game_with_tick_log <tick log>
+end_game_with_tick_log() {
+  focus "$main"
+  xdotool key alt+x
+  sleep 0.5
+  xdotool key Return
+  wait_for 10 eval '! kill -0 "$game_pid" 2>/dev/null' || e2e_fail "the game did not end"
+  [ -s "$1" ] || e2e_fail "no tick log: the game did not end normally"
+}
+
 # Prints the id of the game's visible window whose name matches the pattern (and, when given,
 # whose width is the one given).
 window() {

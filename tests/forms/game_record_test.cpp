@@ -9,9 +9,14 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "engine/position_of_board.h"
 #include "engine/saved_game.h"
+#include "forms/record_commands.h"
 #include "game/record_files.h"
 #include "record/record_file.h"
 #include "rules/notation.h"
@@ -60,6 +65,20 @@ class GameRecordTest : public WindowsTest {
     f.write(text.data(), qint64(text.size()));
   }
   static bool CanContinue() { return Action("Continuelastgame1")->isEnabled(); }
+  // The kept game is written behind the window: whether the file comes to hold `moves`, or
+  // (for none) to be gone, within seconds.
+  static bool KeptFileComesTo(const std::optional<std::vector<record::RecordedMove>>& moves) {
+    const auto holds = [&] {
+      if (!QFile::exists(QString::fromStdString(forms::KeptGameFile()))) return !moves;
+      const auto kept = game::ReadRecordFile(forms::KeptGameFile());
+      return moves && std::holds_alternative<record::GameRecord>(kept) &&
+             std::get<record::GameRecord>(kept).moves == *moves;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!holds() && clock.elapsed() < 10000) QTest::qWait(5);
+    return holds();
+  }
 };
 
 using Strings = std::vector<std::string>;
@@ -211,9 +230,8 @@ TEST_F(GameRecordTest, TheGameIsKeptAfterEveryMoveAndContinuedAfterTheProgramEnd
   Move(0, 0, 1, 1);
   Move(0, 0, 0, 1);
   const record::GameRecord played = Game().RecordUpToBoard();
+  ASSERT_TRUE(KeptFileComesTo(played.moves));
   const auto kept = game::ReadRecordFile(forms::KeptGameFile());
-  ASSERT_TRUE(std::holds_alternative<record::GameRecord>(kept));
-  EXPECT_EQ(std::get<record::GameRecord>(kept).moves, played.moves);
 
   ChooseStrength(computer::Level::Hard);  // remembered for the next run
   EndProgram();
@@ -241,23 +259,58 @@ TEST_F(GameRecordTest, TheGameIsKeptAfterEveryMoveAndContinuedAfterTheProgramEnd
   EXPECT_EQ(Game().Record().moves.size(), 6u);
 }
 
+// Two copies of the program ran at once and were both killed, each game in a file of its own.
+// The next start continues the game played last and says another is kept; Continue last game
+// then brings that one back, and the game left keeps its file, offered in its turn.
+TEST_F(GameRecordTest, OfTwoCopiesGamesContinueLastGameBringsTheOnePlayedLastThenTheOther) {
+  const auto played = [](std::size_t plies) {
+    record::GameRecord r;
+    r.start = rules::Position::Start(7, 7);
+    r.players = {"Person", "Person"};
+    rules::Position p = r.start;
+    while (r.moves.size() < plies) {
+      r.moves.push_back({rules::LegalMoves(p).front(), p.ToMove(), "Person", false});
+      p.Play(r.moves.back().move);
+    }
+    return r;
+  };
+  EndProgram();
+  const std::string second = File("last-game-2.kbrec");
+  WriteText(forms::KeptGameFile(), record::WriteRecord(played(1)));
+  WriteText(second, record::WriteRecord(played(2)));
+  std::filesystem::last_write_time(second, std::filesystem::last_write_time(forms::KeptGameFile()) +
+                                               std::chrono::minutes(1));
+  StartProgram();
+  RunToRest();
+  ASSERT_TRUE(CanContinue());
+  Action("Continuelastgame1")->trigger();
+  EXPECT_EQ(Game().Record().moves, played(2).moves) << "the game played last";
+  EXPECT_EQ(MessageTexts(), QStringList{forms::RecordCommands::AnotherGameKeptText()});
+  ASSERT_TRUE(CanContinue());
+  Action("Continuelastgame1")->trigger();
+  EXPECT_EQ(Game().Record().moves, played(1).moves);
+  EXPECT_EQ(MessageTexts().size(), 2) << "told again: the game left is kept in its turn";
+  EXPECT_TRUE(CanContinue());
+  EXPECT_EQ(std::get<record::GameRecord>(game::ReadRecordFile(second)).moves, played(2).moves) << "nothing lost";
+}
+
 TEST_F(GameRecordTest, AGameThatEndedOrWasReplacedIsNotKept) {
   SetComputerPlaysGreen(false);
   RunToRest();
   Move(0, 0, 1, 1);
-  ASSERT_TRUE(QFile::exists(QString::fromStdString(forms::KeptGameFile())));
+  ASSERT_TRUE(KeptFileComesTo(Game().Record().moves));
   Form1->StartNewGame(7, 7, false);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(forms::KeptGameFile())));
+  EXPECT_TRUE(KeptFileComesTo(std::nullopt));
 
   // A 3 x 3 game one move from its end: the last move ends it and the kept file goes.
   WriteText(File("near end.kbrec"),
             "Kalmex Bubbles record 1\nBoard: 3x3\nStart: BBB/B.G/GGG\nTo move: Green\nMoves:\nEnd.\n");
   Form1->OpenGameFile(File("near end.kbrec"));
   RunToRest();
-  ASSERT_TRUE(QFile::exists(QString::fromStdString(forms::KeptGameFile())));
+  ASSERT_TRUE(KeptFileComesTo(Game().Record().moves));
   Press(2, 1);
   Press(1, 1);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(forms::KeptGameFile())));
+  EXPECT_TRUE(KeptFileComesTo(std::nullopt));
   EndProgram();
   StartProgram();
   EXPECT_FALSE(CanContinue());

@@ -4,8 +4,12 @@
 // The review window over the main window's board: the planted blunder marked with its better
 // move, the list and the chart filled in, the keys stepping through the moves and the board
 // showing each position with its moves framed, the board given back to the game on leaving,
-// "Play from here", and the judging stopped at once by cancel, close or deletion.
+// "Play from here", the judging stopped at once by cancel, close or deletion, the window
+// beside the board and closed by Escape, and the chart's move axis in whole moves.
+#include <QChart>
 #include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
@@ -13,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QScreen>
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -21,6 +27,7 @@
 #include "forms/language_chooser.h"
 #include "forms/board_view.h"
 #include "engine/saved_game.h"
+#include "forms/review_chart.h"
 #include "forms/review_window.h"
 #include "game/position_picture.h"
 #include "rules/notation.h"
@@ -62,6 +69,23 @@ record::GameRecord LongGame() {
     p.Play(m);
   }
   return r;
+}
+// `plies` random legal moves from the new-game position of a board (begun again until a
+// game lasts that long).
+record::GameRecord RandomGame(int columns, int rows, std::size_t plies) {
+  std::mt19937 rng(5);
+  for (;;) {
+    record::GameRecord r;
+    r.start = rules::Position::Start(columns, rows);
+    rules::Position p = r.start;
+    while (r.moves.size() < plies && !p.IsOver()) {
+      const std::vector<Move> legal = rules::LegalMoves(p);
+      const Move m = legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
+      r.moves.push_back({m, p.ToMove(), "Person", false});
+      p.Play(m);
+    }
+    if (r.moves.size() == plies) return r;
+  }
 }
 computer::ReviewSettings Endless() {
   computer::ReviewSettings s;
@@ -190,6 +214,76 @@ TEST_F(ReviewTest, TheKeysStepThroughThePositionsOnTheBoardAndLeavingGivesTheBoa
   EXPECT_EQ(DifferencesOutside(game, {}), 0);
 }
 
+// The board stays in sight: the window is wholly on the screen and clear of the board (the
+// offscreen screen has no room for the window beside the main window, but has beside the
+// board). Escape closes it, from the list or a button, as Close does.
+TEST_F(ReviewTest, TheWindowStandsOnTheScreenClearOfTheBoardAndEscapeClosesIt) {
+  for (const bool fromButton : {false, true}) {
+    SCOPED_TRACE(fromButton ? "from a button" : "from the list");
+    auto review = Open(PlantedBlunder());
+    const QRect screen = Form1->screen()->availableGeometry();
+    const QRect board(Image2()->mapToGlobal(QPoint(0, 0)), Image2()->size());
+    EXPECT_TRUE(screen.contains(review->frameGeometry()));
+    EXPECT_FALSE(review->frameGeometry().intersects(board));
+    EXPECT_GE(review->width(), review->minimumSizeHint().width()) << "the window not squeezed below its least";
+    ASSERT_TRUE(Image2()->ShowsOther());
+    QTest::keyClick(fromButton ? static_cast<QWidget*>(review->PlayFromButton) : review->Moves, Qt::Key_Escape);
+    EXPECT_FALSE(review->isVisible());
+    EXPECT_FALSE(review->Analysing());
+    EXPECT_FALSE(Image2()->ShowsOther());
+  }
+}
+
+// The move axis's labels under the plot, left to right, with where each is drawn.
+std::vector<std::pair<QRectF, QString>> MoveAxisLabels(forms::ReviewWindow& review) {
+  const QRectF plot = review.Chart->chart()->plotArea();
+  std::vector<std::pair<QRectF, QString>> labels;
+  for (QGraphicsItem* item : review.Chart->scene()->items())
+    if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+      if (const QRectF r = text->sceneBoundingRect(); r.top() >= plot.bottom()) labels.emplace_back(r, text->toPlainText());
+  std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
+  return labels;
+}
+
+// Moves are whole numbers: the labels are 0 and every whole step after it up to the last
+// move, and none runs into the next, for a six-move game and a 300-move one on 19 × 12 alike.
+TEST_F(ReviewTest, TheMoveAxisCountsWholeMovesAndStaysReadableForLongGames) {
+  for (const std::size_t moves : {std::size_t{6}, std::size_t{300}}) {
+    SCOPED_TRACE(moves);
+    auto review = Open(RandomGame(19, 12, moves));
+    review->CancelAnalysis();
+    QTest::qWait(50);  // the chart laid out
+    const auto labels = MoveAxisLabels(*review);
+    ASSERT_GE(labels.size(), 3u);
+    std::vector<int> numbers;
+    for (const auto& [where, text] : labels) {
+      bool whole = false;
+      numbers.push_back(text.toInt(&whole));
+      EXPECT_TRUE(whole) << text.toStdString();
+    }
+    EXPECT_EQ(numbers.front(), 0);
+    const int step = numbers[1] - numbers[0];
+    EXPECT_GT(step, 0);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+      EXPECT_EQ(numbers[i] - numbers[i - 1], step) << "at " << numbers[i];
+      EXPECT_LT(labels[i - 1].first.right(), labels[i].first.left()) << "labels apart at " << numbers[i];
+    }
+    EXPECT_LE(std::size_t(numbers.back()), moves);
+    EXPECT_GT(std::size_t(numbers.back() + step), moves) << "the axis labelled to its end";
+  }
+}
+
+TEST(ReviewChart, TheMoveAxisStepIsTheSmallestRoundOneThatFits) {
+  struct Case {
+    std::size_t moves;
+    int intervals;
+    int step;
+  };
+  for (const Case c : {Case{0, 4, 1}, {6, 6, 1}, {6, 4, 2}, {6, 0, 10}, {21, 4, 10}, {40, 4, 10}, {41, 4, 20},
+                       {300, 3, 100}, {300, 7, 50}, {300, 30, 10}, {2000, 4, 500}})
+    EXPECT_EQ(forms::MoveAxisStep(c.moves, c.intervals), c.step) << c.moves << " moves in " << c.intervals;
+}
+
 TEST_F(ReviewTest, PlayFromHereHandsOverTheSelectedMoveAndGivesTheBoardBack) {
   auto review = Open(PlantedBlunder());
   std::optional<std::size_t> playFrom;
@@ -286,9 +380,13 @@ TEST_P(ReviewLanguageTest, TheWindowSpeaksTheChosenLanguage) {
     const char* moveHeader;
     const char* playFrom;
     const char* done;
+    const char* person;
+    const char* expert;
   };
-  const Texts t = GetParam() ? Texts{"Rozbor partie", "Tah", "&Hrat odtud", "Vsechny tahy posouzeny"}
-                             : Texts{"Review", "Move", "&Play from here", "Every move judged"};
+  const Texts t = GetParam() ? Texts{"Rozbor partie", "Tah", "&Hrat odtud", "Vsechny tahy posouzeny", "Modry (Clovek)",
+                                     "Zeleny (Expertni)"}
+                             : Texts{"Review", "Move", "&Play from here", "Every move judged", "Blue (Person)",
+                                     "Green (Expert)"};
   Form6->show();
   (GetParam() ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
   QTest::mouseClick(Form6->Button1, Qt::LeftButton);
@@ -300,6 +398,11 @@ TEST_P(ReviewLanguageTest, TheWindowSpeaksTheChosenLanguage) {
   EXPECT_EQ(Review()->Moves->headerItem()->text(2), t.moveHeader);
   EXPECT_EQ(Review()->PlayFromButton->text(), t.playFrom);
   EXPECT_EQ(Review()->Status->text(), t.done);
+  Review()->close();
+  // The players as the record names them, shown in the language chosen.
+  const auto review = Open(PlantedBlunder());
+  EXPECT_EQ(Cell(*review, 0, 1), t.person);
+  EXPECT_EQ(Cell(*review, 1, 1), t.expert);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndCzech, ReviewLanguageTest, ::testing::Bool(),

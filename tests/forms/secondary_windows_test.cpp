@@ -32,6 +32,8 @@
 #include "forms/high_score_window.h"
 #include "forms/language_chooser.h"
 #include "forms/new_game_dialog.h"
+#include "forms/record_commands.h"
+#include "forms/review_window.h"
 #include "forms/rules_window.h"
 #include "forms/spin_edit.h"
 #include "forms/turn_indicator_window.h"
@@ -460,6 +462,20 @@ std::vector<Caption> Captions() {
       {"panel 2", [] { return Panel(2); }, "Total", "Celkem"},
       {"panel 3", [] { return Panel(3); }, "Round", "Kolo"},
       {"panel 4", [] { return Panel(4); }, "Plane size", "Velkost hraci plochy"},
+      // The review's players; a record names them in English in either language.
+      {"review: Person", [] { return forms::ReviewWindow::PlayerText("Person"); }, "Person", "Clovek"},
+      {"review: Easy", [] { return forms::ReviewWindow::PlayerText("Easy"); }, "Easy", "Snadna"},
+      {"review: Normal", [] { return forms::ReviewWindow::PlayerText("Normal"); }, "Normal", "Normalni"},
+      {"review: Hard", [] { return forms::ReviewWindow::PlayerText("Hard"); }, "Hard", "Tezka"},
+      {"review: Expert", [] { return forms::ReviewWindow::PlayerText("Expert"); }, "Expert", "Expertni"},
+      {"another game kept", [] { return forms::RecordCommands::AnotherGameKeptText(); },
+       "Another game is kept too, from a copy of the program that ran at the same time. File > Continue last game "
+       "brings it back, and keeps this one in its turn.",
+       "Ulozena je jeste dalsi hra, z kopie programu, ktera bezela soucasne. Soubor > Pokracovat v posledni hre ji "
+       "vrati a tuto hru zase ulozi."},
+      // An engine program's name is its own.
+      {"review: engine program", [] { return forms::ReviewWindow::PlayerText("kb-engine 1.01"); }, "kb-engine 1.01",
+       "kb-engine 1.01"},
       // These stay English in either language.
       {"main window", [] { return Form1->windowTitle(); }, "Kalmex Bubbles", "Kalmex Bubbles"},
       {"High score", [] { return Text("Highscore1"); }, "High score", "High score"},

@@ -21,6 +21,7 @@
 #include "game/game_in_progress.h"
 #include "platform/random.h"
 #include "rules/position.h"
+#include "tests/game/need_application.h"
 #include "tests/support/picture_check.h"
 #include "tests/support/test_display.h"
 
@@ -37,15 +38,6 @@ const char* NameOf(Animations a) {
     case Animations::None: return "none";
   }
   return "?";
-}
-
-// The game and its timers need an application object; no event loop runs, the test makes
-// the beats, and ends the computer's pause, by hand.
-void NeedApplication() {
-  static int argc = 1;
-  static char name[] = "game_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
 }
 
 struct Rest {
