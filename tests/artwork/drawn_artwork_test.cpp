@@ -101,8 +101,8 @@ void NudgeSpread(QImage& image, int count, int levels, int stride = 37) {
 
 // What another processor does to a picture drawn with transparency: Qt works in premultiplied
 // colours and divides by alpha when it writes the file; where that division ends on exactly half
-// a level, the last bits of its approximate reciprocal decide which way it rounds. Here every
-// such channel of every semi-transparent pixel rounds the other way.
+// a level, the processor decides which way it rounds. Here every such channel of every
+// semi-transparent pixel rounds the other way.
 int RoundTieTheOtherWay(int straight, int alpha) {
   const int premultiplied = (straight * alpha + 127) / 255;
   if ((2 * premultiplied * 255) % (2 * alpha) != alpha) return straight;  // not a tie
