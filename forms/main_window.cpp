@@ -4,6 +4,7 @@
 #include "forms/main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -92,6 +93,7 @@ void TForm1::WireGame() {
   connect(&game_, &game::GameInProgress::gameOver, this,
           [this] { peers_.ShowSecondary(MainWindowPeers::Secondary::GameOver); });
   connect(&game_, &game::GameInProgress::commandsChanged, this, &TForm1::UpdateMoveMenu);
+  connect(&game_, &game::GameInProgress::commandsChanged, this, &TForm1::OpenWaitingReview);
   connect(&game_, &game::GameInProgress::hintChanged, this, [this] {
     if (const auto hint = game_.HintShown()) Image2->SetHint(*hint, game_.State().Plane->Shape());
     else Image2->ClearHint();
@@ -388,12 +390,31 @@ void TForm1::Repeatlastmove1Click() {
   dialogs_.Tell(this, Dialogs::Sign::None, tr("Last move"), narrator_->LastMoveText());
 }
 
+// The review shows its positions on the board, so nothing may go on unseen behind it: the
+// game is held at once, a move under way ends on the board in sight, and the review opens
+// on the board at rest.
 void TForm1::Review1Click() {
+  if (review_ || reviewWaits_) return;
   game_.EndHint();
+  game_.HoldForReview(true);
+  reviewWaits_ = true;
+  OpenWaitingReview();
+}
+
+// A review still waiting when another window came up (a dialog, the end of the game) is
+// given up, and the game goes on.
+void TForm1::OpenWaitingReview() {
+  if (!reviewWaits_ || !game_.AtRest()) return;
+  reviewWaits_ = false;
+  if (!isEnabled() || QApplication::activeModalWidget()) {
+    game_.HoldForReview(false);
+    return;
+  }
   review_ = new ReviewWindow(game_.RecordUpToBoard(), game_.Lists(), *Image2, this);
   review_->setAttribute(Qt::WA_DeleteOnClose);
   review_->setWindowModality(Qt::WindowModal);
   review_->OnPlayFrom = [this](std::size_t ply) { game_.PlayFrom(ply); };
+  review_->OnLeave = [this] { game_.HoldForReview(false); };
   review_->show();
 }
 

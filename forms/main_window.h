@@ -105,8 +105,10 @@ class TForm1 : public QMainWindow, public GameCommands {
   void Highscore1Click();
   void Gamerules1Click();
   void About1Click();
-  // Opens the review of the game in progress; the main window waits while it is up.
+  // Opens the review of the game in progress once the board rests, holding the game from now
+  // until the review closes; the main window waits while it is up.
   void Review1Click();
+  void OpenWaitingReview();
   void Repeatlastmove1Click();
   // Loads a saved game; a file that is not one is refused with a message.
   void LoadGameFile(const std::string& path);
@@ -162,6 +164,7 @@ class TForm1 : public QMainWindow, public GameCommands {
   QAction* Hint1 = nullptr;
   QAction* Review1 = nullptr;
   QPointer<ReviewWindow> review_;  // while it is up
+  bool reviewWaits_ = false;       // for the board to rest
   QAction* Repeatlastmove1 = nullptr;
   QAction* WatchSeparator = nullptr;
   QAction* Pause1 = nullptr;     // a watched game waits

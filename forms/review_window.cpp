@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "forms/board_view.h"
 #include "forms/review_chart.h"
@@ -243,6 +244,7 @@ void ReviewWindow::ShowProgress() {
 void ReviewWindow::Leave() {
   worker_.Stop();
   if (board_) board_->ShowOther(nullptr);
+  if (const auto left = std::exchange(OnLeave, nullptr)) left();
 }
 
 void ReviewWindow::closeEvent(QCloseEvent* event) {

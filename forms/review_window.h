@@ -47,6 +47,9 @@ class ReviewWindow : public QWidget {
   // "Play from here": the game is to go back to the position before move `ply` (the number
   // of moves: after the last). The window closes after.
   std::function<void(std::size_t ply)> OnPlayFrom;
+  // The board is the game's again (the window closed, or "Play from here" before the game
+  // goes back); called once.
+  std::function<void()> OnLeave;
 
   // Stops the judging where it is; what was judged stays.
   void CancelAnalysis();

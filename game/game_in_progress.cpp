@@ -154,12 +154,23 @@ void GameInProgress::StopThinking() {
     if (engine) engine->Stop();
 }
 
+void GameInProgress::DropThought() {
+  if (!loop_.Choosing()) return;
+  StopThinking();
+  loop_.Abandon();
+}
+
+void GameInProgress::HoldForReview(bool held) {
+  loop_.Hold(TurnLoop::Holder::Review, held);
+  // Every player now sits at this computer and can be held. A friend playing from another
+  // one could not: their move would arrive anyway, and ending the review's hold for it (the
+  // board showing the live game again) would start here.
+  if (held) DropThought();
+}
+
 void GameInProgress::BeginGame() {
   EndHint();
-  if (loop_.Choosing()) {
-    StopThinking();
-    loop_.Abandon();
-  }
+  DropThought();
   table_.Begin(seats_);
   for (const auto& engine : engineProgram_)
     if (engine) engine->NewGame();
@@ -209,7 +220,7 @@ record::GameRecord GameInProgress::RecordUpToBoard() const {
 }
 
 void GameInProgress::PlayFrom(std::size_t ply) {
-  if (!MayTakeBack()) return;
+  if (!AtRest()) return;
   timeline_.PlayingFrom(ply);
   table_.SetHelped(true);
   GoTo(timeline_.Ply());
@@ -246,9 +257,8 @@ void GameInProgress::StartRecord() {
   emit commandsChanged();
 }
 
-// Only a board at rest, with no turn or game end pending and the computer not making its
-// move, may be replaced: anything else would cut off what is under way.
-bool GameInProgress::MayTakeBack() const {
+// Anything else would be cut off if the board were replaced.
+bool GameInProgress::AtRest() const {
   return game_.Plane && game_.AllIdle && !game_.TurnFinished && !game_.GameOverPending && !loop_.Busy();
 }
 
@@ -256,9 +266,9 @@ Timeline::PersonMoves GameInProgress::PersonMoves() const {
   return [this](rules::Player colour) { return seats_.OnBoard(colour); };
 }
 
-bool GameInProgress::CanUndo() const { return MayTakeBack() && timeline_.UndoTarget(PersonMoves()).has_value(); }
+bool GameInProgress::CanUndo() const { return AtRest() && timeline_.UndoTarget(PersonMoves()).has_value(); }
 
-bool GameInProgress::CanRedo() const { return MayTakeBack() && timeline_.RedoTarget(PersonMoves()).has_value(); }
+bool GameInProgress::CanRedo() const { return AtRest() && timeline_.RedoTarget(PersonMoves()).has_value(); }
 
 void GameInProgress::Undo() {
   if (!CanUndo()) return;
@@ -280,7 +290,7 @@ void GameInProgress::GoTo(std::size_t ply) {
 }
 
 // A hint is for a person to move.
-bool GameInProgress::CanHint() const { return MayTakeBack() && seats_.OnBoard(game_.Plane->FPlayer()); }
+bool GameInProgress::CanHint() const { return AtRest() && seats_.OnBoard(game_.Plane->FPlayer()); }
 
 void GameInProgress::Hint() {
   if (!CanHint()) return;

@@ -131,7 +131,14 @@ class GameInProgress : public QObject, private engine::BoardHost {
     return engineProgram_[colour].get();
   }
   // No player is asked for a move while held (the language chooser is up).
-  void HoldComputer(bool held) { loop_.Hold(held); }
+  void HoldComputer(bool held) { loop_.Hold(TurnLoop::Holder::LanguageChooser, held); }
+  // The review holds the game while it is open: no player is asked for a move, and one that
+  // is thinking is stopped, to be asked again once the hold ends. A move already chosen is
+  // still made, on the board; once AtRest, nothing moves until the hold ends.
+  void HoldForReview(bool held);
+  // The board rests with no turn or game end pending and the computer not making its move:
+  // the position shown is the game's, and only such a board may be replaced.
+  bool AtRest() const;
   // A watched game (no person plays) waits while paused; Step lets its next move through.
   void Pause(bool paused) { loop_.Pause(paused); }
   bool Paused() const { return loop_.Paused(); }
@@ -209,8 +216,8 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // dropped, and the game counts for its players from now.
   void BeginGame();
   void StartRecord();
-  // Only a board at rest, with the computer not making its move, may be replaced.
-  bool MayTakeBack() const;
+  // A player still thinking about its move stops, and the move is dropped.
+  void DropThought();
   // Whether a person sits in the colour's seat: the positions taken back to.
   Timeline::PersonMoves PersonMoves() const;
   // Shows the position before move `ply` of the record.

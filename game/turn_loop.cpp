@@ -43,6 +43,11 @@ void TurnLoop::Stop() {
 
 void TurnLoop::Abandon() { computer_.Abandon(); }
 
+void TurnLoop::Hold(Holder by, bool held) {
+  const auto bit = static_cast<unsigned>(by);
+  holders_ = held ? holders_ | bit : holders_ & ~bit;
+}
+
 // The player to move is asked only on its own turn: a player that answers through the board
 // never is, and none is while the loop waits.
 bool TurnLoop::ComputerToMove() const { return !Waiting() && game_.Plane && !seats_.OnBoard(game_.Plane->FPlayer()); }

@@ -5,8 +5,8 @@
 // The turn loop: the board's steps on the game timer (Timer1, 20 ms, sleeping through steps
 // that show nothing), the random pulses (Timer2, 100 ms), and the move of a player that is
 // asked, whichever seat it sits in: its choice, the selection shown, the one-second pause
-// (Timer3) and the second click. While held (the language chooser is up) no player is asked;
-// a game no person plays may also be paused, and stepped a move at a time.
+// (Timer3) and the second click. While held (by the language chooser, by the review) no player
+// is asked; a game no person plays may also be paused, and stepped a move at a time.
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -41,9 +41,10 @@ class TurnLoop : public QObject {
 
   // The player to move is asked for its move, on a board that rests.
   bool ComputerToMove() const;
-  // No player is asked while held.
-  void Hold(bool held) { held_ = held; }
-  bool Held() const { return held_; }
+  // Who holds the loop; no player is asked while any of them does.
+  enum class Holder : unsigned { LanguageChooser = 1, Review = 2 };
+  void Hold(Holder by, bool held);
+  bool Held() const { return holders_ != 0; }
   // While paused, a game no person plays waits; Step lets its next move through.
   void Pause(bool paused) { paused_ = paused; }
   bool Paused() const { return paused_; }
@@ -74,7 +75,7 @@ class TurnLoop : public QObject {
  private:
   void ComputerMove();
   // No player may be asked now.
-  bool Waiting() const { return held_ || (paused_ && !stepping_ && !seats_.PersonPlays()); }
+  bool Waiting() const { return Held() || (paused_ && !stepping_ && !seats_.PersonPlays()); }
   void ComputerChose(std::uint64_t ticket, const std::optional<rules::Move>& move);
 
   engine::GameState& game_;
@@ -82,7 +83,7 @@ class TurnLoop : public QObject {
   const platform::Bitmap& picture_;
   std::function<void(const GamePlayer&)> asking_;
   std::function<void(rules::Cell)> press_;
-  bool held_ = false;
+  unsigned holders_ = 0;  // of Holder
   bool paused_ = false;
   bool stepping_ = false;  // one move goes through the pause
 

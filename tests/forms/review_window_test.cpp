@@ -5,7 +5,8 @@
 // move, the list and the chart filled in, the keys stepping through the moves and the board
 // showing each position with its moves framed, the board given back to the game on leaving,
 // "Play from here", the judging stopped at once by cancel, close or deletion, the window
-// beside the board and closed by Escape, and the chart's move axis in whole moves.
+// beside the board and closed by Escape, the chart's move axis in whole moves, and the game
+// held while the review is open.
 #include <QChart>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
@@ -372,6 +373,94 @@ TEST_F(ReviewOfTheGameTest, MoveReviewJudgesTheGameOnTheBoardAndPlayFromHereTake
   EXPECT_TRUE(Game().Assisted());
 }
 
+// Move > Review while the game is under way against the computer: the game is held at once,
+// a move under way ends on the board in sight and the review opens on the board at rest;
+// nothing moves behind it (the game's beats, the pause's end, a thought's late answer); once
+// it closes the board shows the game as it stood, and the computer to move moves.
+TEST_F(ReviewOfTheGameTest, TheReviewHoldsTheGameSoThatNothingGoesOnBehindIt) {
+  using Stage = game::ComputerTurn::Stage;
+  enum class When { BubblesGrow, ComputerThinks, ComputerPauses };
+  struct Case {
+    const char* name;
+    When when;
+    computer::Level green;
+    std::size_t reviewed;  // the moves the review shows
+  };
+  Form1->show();
+  for (const Case c : {Case{"while Blue's bubble grows, Green to move next", When::BubblesGrow, computer::Level::Normal, 1},
+                       {"while Green thinks", When::ComputerThinks, computer::Level::Hard, 1},
+                       {"while Green's choice shows", When::ComputerPauses, computer::Level::Normal, 2}}) {
+    SCOPED_TRACE(c.name);
+    Game().NewGame(7, 7);
+    Game().SetPlayer(rules::kGreen, Game().Level(c.green));
+    Ticks(100);
+    Press(0, 0);
+    Press(1, 1);  // Blue's clone
+    ASSERT_EQ(Game().Record().moves.size(), 1u);
+    ASSERT_FALSE(Game().AtRest());
+    if (c.when != When::BubblesGrow) {
+      for (int i = 0; i < 100 && !Game().ComputerBusy(); ++i) Game().Timer1Timer();
+      ASSERT_EQ(Game().ComputerStage(), c.when == When::ComputerThinks ? Stage::Choosing : Stage::Pausing);
+    }
+
+    Action("Review1")->trigger();
+    if (c.when != When::ComputerThinks) {
+      EXPECT_EQ(Review(), nullptr) << "the review waits for the board to rest";
+      EXPECT_FALSE(Image2()->ShowsOther());
+      if (c.when == When::ComputerPauses) Game().Timer3Timer();  // Green's move is made, in sight
+      Ticks(100);
+    }
+    ASSERT_NE(Review(), nullptr);
+    EXPECT_TRUE(Game().AtRest());
+    EXPECT_EQ(Review()->Moves->topLevelItemCount(), int(c.reviewed) + 1) << "the moves and the last position";
+    const QImage live = forms::WrapBitmap(Game().Picture()).copy();
+
+    Ticks(200);
+    Game().Timer3Timer();
+    QTest::qWait(300);  // the game loop's own beats; a dropped thought's answer would land now
+    EXPECT_EQ(Game().Record().moves.size(), c.reviewed) << "no move behind the review";
+    EXPECT_EQ(Game().ComputerStage(), Stage::Idle);
+    EXPECT_TRUE(Image2()->ShowsOther());
+
+    Review()->close();
+    EXPECT_FALSE(Image2()->ShowsOther());
+    EXPECT_EQ(DifferencesOutside(live, {}), 0) << "the game again, as it stood";
+    ASSERT_TRUE(WaitFor([&] { return Review() == nullptr; }, 1000)) << "the window goes";
+    // The game goes on: Green, to move, is asked and moves (its pause on its own timer).
+    if (c.reviewed == 1) {
+      const auto greenMoved = [] {
+        Ticks(1);
+        return Game().Record().moves.size() == 2;
+      };
+      EXPECT_TRUE(WaitFor(greenMoved, 20000)) << "Green moves after the review";
+      EXPECT_EQ(Game().Record().moves.back().by, rules::kGreen);
+    }
+  }
+}
+
+// A review still waiting when another window comes up is given up, and the game goes on.
+TEST_F(ReviewOfTheGameTest, AReviewWaitingWhenAnotherWindowComesUpIsGivenUp) {
+  Form1->show();
+  SetComputerPlaysGreen(true);
+  Ticks(100);
+  Press(0, 0);
+  Press(1, 1);  // Blue's clone; Green, the computer, is to move when it has grown
+  Action("Review1")->trigger();
+  ASSERT_EQ(Review(), nullptr);
+  Action("Newgame1")->trigger();
+  ASSERT_TRUE(OKBottomDlg->isVisible());
+  ASSERT_FALSE(Form1->isEnabled());
+  for (int i = 0; i < 100 && !Game().ComputerBusy(); ++i) Game().Timer1Timer();
+  EXPECT_EQ(Review(), nullptr);
+  EXPECT_TRUE(Game().ComputerBusy()) << "no longer held: the computer makes its move";
+  OKBottomDlg->hide();
+  Game().Timer3Timer();
+  Ticks(100);
+  EXPECT_EQ(Review(), nullptr) << "and does not come up later";
+  Action("Review1")->trigger();
+  EXPECT_NE(Review(), nullptr) << "on a board at rest it opens at once";
+}
+
 class ReviewLanguageTest : public ReviewOfTheGameTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ReviewLanguageTest, TheWindowSpeaksTheChosenLanguage) {
@@ -391,6 +480,7 @@ TEST_P(ReviewLanguageTest, TheWindowSpeaksTheChosenLanguage) {
   (GetParam() ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
   QTest::mouseClick(Form6->Button1, Qt::LeftButton);
   EXPECT_EQ(Action("Review1")->text(), t.title);
+  Ticks(100);  // the first bubbles grown in: the review opens on a board at rest
   Action("Review1")->trigger();
   ASSERT_NE(Review(), nullptr);
   ASSERT_TRUE(WaitFor([&] { return !Review()->Analysing(); }, 60000));
