@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 #include "forms/review_chart.h"
 #include "forms/review_placement.h"
 #include "game/position_picture.h"
