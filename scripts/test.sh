@@ -50,9 +50,10 @@ fi
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 stage_done sanitize
 
-# The computer thinks on a worker thread, an engine is spoken to on one and a game is reviewed on
-# one: the tests that make them think, stop them, and drop their answers on a new game, a cancel
-# or a close run again under the thread sanitizer (kb-engine, which thinks on a thread too, with
+# The computer thinks on a worker thread, an engine is spoken to on one, a game is reviewed on
+# one and the kept game is written on one: the tests that make them think, stop them, drop their
+# answers on a new game, a cancel or a close, and keep games behind the window, run again under
+# the thread sanitizer (kb-engine, which thinks on a thread too, with
 # them); any report fails. Qt and GLib are not built for the sanitizer: their locks are futexes it
 # cannot see, so what they copy and allocate through the functions it intercepts, under those
 # locks, would look to it like unguarded sharing. Those calls are ignored
@@ -67,7 +68,8 @@ cmake --build --preset tsan -j "$(nproc)"
 status=0
 build-tsan/tests/computer/computer_tests --gtest_filter='Search.*:EasyLevel.*:Thinker*:GameReview*' || status=$?
 QT_QPA_PLATFORM=offscreen build-tsan/tests/forms/forms_tests \
-  --gtest_filter='ComputerStrength*:ComputerMove*:EngineGame*:*EngineFailure*:Review*:*ReviewLanguage*' || status=$?
+  --gtest_filter='ComputerStrength*:ComputerMove*:EngineGame*:*EngineFailure*:Review*:*ReviewLanguage*:GameRecord*' || status=$?
+build-tsan/tests/game/game_tests --gtest_filter='KeptGame*' || status=$?
 build-tsan/tests/protocol/protocol_tests --gtest_filter='EngineSession.*:EngineClient.*:KbEngine.*' || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "Thread sanitizer reports:"

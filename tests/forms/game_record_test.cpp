@@ -20,6 +20,7 @@
 #include "game/record_files.h"
 #include "record/record_file.h"
 #include "rules/notation.h"
+#include "kept_file.h"
 #include "window_fixture.h"
 
 namespace {
@@ -65,19 +66,8 @@ class GameRecordTest : public WindowsTest {
     f.write(text.data(), qint64(text.size()));
   }
   static bool CanContinue() { return Action("Continuelastgame1")->isEnabled(); }
-  // The kept game is written behind the window: whether the file comes to hold `moves`, or
-  // (for none) to be gone, within seconds.
   static bool KeptFileComesTo(const std::optional<std::vector<record::RecordedMove>>& moves) {
-    const auto holds = [&] {
-      if (!QFile::exists(QString::fromStdString(forms::KeptGameFile()))) return !moves;
-      const auto kept = game::ReadRecordFile(forms::KeptGameFile());
-      return moves && std::holds_alternative<record::GameRecord>(kept) &&
-             std::get<record::GameRecord>(kept).moves == *moves;
-    };
-    QElapsedTimer clock;
-    clock.start();
-    while (!holds() && clock.elapsed() < 10000) QTest::qWait(5);
-    return holds();
+    return kb_test::KeptFileComesTo(moves);
   }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/position_of_board.h"
 #include "game/record_files.h"
 #include "record/record_file.h"
+#include "kept_file.h"
 #include "window_fixture.h"
 
 namespace {
@@ -174,6 +175,8 @@ TEST_F(SeatsTest, TheKeptGameAfterPlayFromHereIsThePositionPlayedFrom) {
   Move(6, 0, 4, 1);
   Move(1, 1, 3, 1);
   Game().PlayFrom(1);
+  // Each move was kept too, the first with the same one move as now: the wait is for the newest.
+  ASSERT_TRUE(kb_test::KeptFileComes([](const record::GameRecord& kept) { return kept.helped; }));
   const auto kept = game::ReadRecordFile(forms::KeptGameFile());
   ASSERT_TRUE(std::holds_alternative<record::GameRecord>(kept));
   const record::GameRecord& game = std::get<record::GameRecord>(kept);
