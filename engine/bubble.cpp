@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// A bubble: what it sees around itself, where it may move, and the start of each animation. The
+// animation's steps are in bubble_animation.cpp, the greedy player's scoring of its targets in
+// bubble_targets.cpp.
 #include "engine/bubble.h"
 
 #include "engine/play_plane.h"

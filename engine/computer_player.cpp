@@ -12,38 +12,6 @@ namespace engine {
 
 bool TossCoin() { return platform::TossCoin(platform::ProgramGenerator()); }
 
-int TBubble::ScoreTarget(int X, int Y) {
-  ProbeCell(X, Y);
-  int value = 0;
-  for (std::uint8_t owner : probe_)
-    if (owner == Opponent()) ++value;
-  std::uint8_t adjacent = 0;
-  if (TargetKind(X, Y, adjacent) && adjacent == 1) ++value;  // a clone keeps the old bubble
-  return value;
-}
-
-void TBubble::BestTarget(int& TargetX, int& TargetY, int& Gain) {
-  TargetX = TargetY = -1;
-  Gain = 0;
-  int best = 0;
-  for (int x = x_ - 2; x <= x_ + 2; ++x)
-    for (int y = y_ - 2; y <= y_ + 2; ++y) {
-      if (!board_.OnBoard(x, y) || board_.BubbleAt(x, y)) continue;
-      const int value = ScoreTarget(x, y);
-      if (value == best && TossCoin()) {
-        TargetX = x;
-        TargetY = y;
-        Gain = value;
-      }
-      if (value > best) {
-        best = value;
-        TargetX = x;
-        TargetY = y;
-        Gain = value;
-      }
-    }
-}
-
 std::optional<Cell> IndexToCell(const GameState& game, int Slot) {
   if (!game.Plane) return std::nullopt;
   return game.Plane->Shape().CellOf(Slot);

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The board itself: building it at a size, its cells and the bubbles put in them, and the
+// picture of the board at rest. Its moves and ticks are in play_plane_click_and_tick.cpp, its
+// drawing in play_plane_drawing.cpp.
 #include "engine/play_plane.h"
 
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "forms/control_placement.h"
-#include "forms/fonts.h"
+#include "forms/shell/control_placement.h"
+#include "forms/shell/fonts.h"
 
 namespace forms {
 
@@ -24,26 +24,38 @@ TAboutBox::TAboutBox() : QDialog(nullptr, Qt::Dialog | kCloseBoxOnly | Qt::Windo
   setAttribute(Qt::WA_QuitOnClose, false);
 
   Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel1->setLineWidth(2);
   Panel1->setGeometry(8, 8, 281, 168);
 
   ProgramIcon = AddPicture(Panel1, QStringLiteral(":/bubble64.png"), {8, 8, 64, 64}, true);
+  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProductName = AddLabel(Panel1, QString(), {88, 16, 161, 24});
+  ProductName->setObjectName(QStringLiteral("ProductName"));
   ProductName->setFont(ArialFont(21, true));
   Version = AddLabel(Panel1, QString(), {88, 40, 59, 13});
+  Version->setObjectName(QStringLiteral("Version"));
   AuthorLine = AddLabel(Panel1, QString(), {10, 80, 194, 13});
+  AuthorLine->setObjectName(QStringLiteral("AuthorLine"));
   Label1 = AddLabel(Panel1, QString(), {10, 95, 49, 13});
+  Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(DialogFont(11, true));
   Label2 = AddLabel(Panel1, QString(), {65, 95, 106, 13});
+  Label2->setObjectName(QStringLiteral("Label2"));
   Label3 = AddLabel(Panel1, QString(), {65, 110, 83, 13});
+  Label3->setObjectName(QStringLiteral("Label3"));
   // The two lower lines wrap within the room left of the logo; the dialog font is wider than
   // the one their places were measured for.
   Comments = AddWrappingLabel(Panel1, QString(), {8, 134, kLowerLineWidth, 13});
+  Comments->setObjectName(QStringLiteral("Comments"));
   Label4 = AddWrappingLabel(Panel1, QString(), {8, 149, kLowerLineWidth, 13});
+  Label4->setObjectName(QStringLiteral("Label4"));
   Image1 = AddPicture(Panel1, QStringLiteral(":/logo104x40.png"), {170, 120, 104, 40});
+  Image1->setObjectName(QStringLiteral("Image1"));
 
   OKButton = AddButton(this, QString(), {111, 185, 75, 25});
+  OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
   RetranslateUi();

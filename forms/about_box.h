@@ -5,7 +5,6 @@
 // TAboutBox: the About box with the program's name, version and a few fixed lines.
 #include <QDialog>
 
-
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -19,6 +18,12 @@ class TAboutBox : public QDialog {
 
   void OKButtonClick();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // FormClose
+  void reject() override;                        // Esc: the box has no cancel button
+  void changeEvent(QEvent* event) override;
+
+ private:
   QFrame* Panel1 = nullptr;
   QLabel* ProgramIcon = nullptr;
   QLabel* ProductName = nullptr;
@@ -32,12 +37,6 @@ class TAboutBox : public QDialog {
   QLabel* Image1 = nullptr;
   QPushButton* OKButton = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;  // FormClose
-  void reject() override;                        // Esc: the box has no cancel button
-  void changeEvent(QEvent* event) override;
-
- private:
   void RetranslateUi();
 };
 

@@ -12,12 +12,12 @@
 #include <QShowEvent>
 
 #include "engine/score_table.h"
-#include "forms/application.h"
-#include "forms/bitmap_image.h"
-#include "forms/control_placement.h"
-#include "forms/fonts.h"
-#include "forms/dialogs.h"
+#include "forms/board/bitmap_image.h"
 #include "forms/high_score_window.h"
+#include "forms/shell/application.h"
+#include "forms/shell/control_placement.h"
+#include "forms/shell/dialogs.h"
+#include "forms/shell/fonts.h"
 
 namespace forms {
 
@@ -44,24 +44,33 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore, Dialogs& dialogs)
   // The designer's texts stand until the first game ends; the name box keeps its own through
   // a draw.
   Label1 = AddLabel(this, tr("Label1"), {130, 5, 152, 56});
+  Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(ArialFont(48, true));
   SetCaption(Label1, Label1->text());
   Label2 = AddLabel(this, tr("Label2"), {45, 75, 63, 24});
+  Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(ArialFont(21));
   SetCaption(Label2, Label2->text());
   Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(5, 70, kBubbleSize, kBubbleSize);
   Label3 = AddLabel(this, QString(), {5, 120, 85, 13});
+  Label3->setObjectName(QStringLiteral("Label3"));
   Edit1 = new QLineEdit(tr("Edit1"), this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(5, 135, 331, 21);
   Edit1->setMaxLength(kNameLength);
   AssistedNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
+  AssistedNote->setObjectName(QStringLiteral("AssistedNote"));
   AssistedNote->hide();
   EngineNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
+  EngineNote->setObjectName(QStringLiteral("EngineNote"));
   EngineNote->hide();
   WatchedNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
+  WatchedNote->setObjectName(QStringLiteral("WatchedNote"));
   WatchedNote->hide();
   Button1 = AddButton(this, QString(), {135, 165, 75, 25});
+  Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setAutoDefault(false);
   // Reported here rather than in the event loop: an exception must not unwind through Qt.
   connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });

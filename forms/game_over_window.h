@@ -34,6 +34,15 @@ class TForm3 : public QWidget {
   // watched game only closes. A failed write of the score file propagates to the caller; the window then stays up.
   void Button1Click();
 
+  // What Image1 shows: the winner's bubble as last drawn.
+  const platform::Bitmap& Image1Picture() const { return picture_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // FormClose
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Image1 = nullptr;
@@ -44,15 +53,7 @@ class TForm3 : public QWidget {
   QLabel* EngineNote = nullptr;  // instead of the name, after a game against an engine program
   QLabel* WatchedNote = nullptr;  // instead of the name, after a game no person played
   QPushButton* Button1 = nullptr;
-  // What Image1 shows: the winner's bubble as last drawn.
-  const platform::Bitmap& Image1Picture() const { return picture_; }
 
- protected:
-  void closeEvent(QCloseEvent* event) override;  // FormClose
-  void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
- private:
   void ShowWinner(int frame, const QString& name, const QString& message);
   // Asks for the winner's name, or says why there is none to give.
   void AskForName(bool ask);

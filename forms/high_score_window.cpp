@@ -11,9 +11,9 @@
 #include <QTableWidget>
 
 #include "engine/score_table.h"
-#include "forms/computer_strength.h"
-#include "forms/control_placement.h"
-#include "forms/fonts.h"
+#include "forms/shell/computer_strength.h"
+#include "forms/shell/control_placement.h"
+#include "forms/shell/fonts.h"
 
 namespace forms {
 
@@ -29,6 +29,7 @@ TForm2::TForm2(GameCommands& game)
   setAttribute(Qt::WA_QuitOnClose, false);
 
   StringGrid1 = new QTableWidget(kRows, kColumns, this);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->setGeometry(5, 5, 335, 214);
   StringGrid1->horizontalHeader()->hide();
   StringGrid1->verticalHeader()->hide();
@@ -55,6 +56,7 @@ TForm2::TForm2(GameCommands& game)
     }
 
   Button1 = AddButton(this, QString(), {130, 225, 75, 25});
+  Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   RetranslateUi();

@@ -25,9 +25,6 @@ class TForm2 : public QDialog {
   // The grid's text at column col, row row (row 0 is the header).
   QString Cell(int col, int row) const;
 
-  QTableWidget* StringGrid1 = nullptr;
-  QPushButton* Button1 = nullptr;
-
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;  // FormClose
@@ -35,6 +32,9 @@ class TForm2 : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
+  QTableWidget* StringGrid1 = nullptr;
+  QPushButton* Button1 = nullptr;
+
   void SetCell(int col, int row, const QString& text);
   void RetranslateUi();
   void ShowTitle();

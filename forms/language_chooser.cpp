@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "forms/control_placement.h"
-#include "forms/fonts.h"
+#include "forms/shell/control_placement.h"
+#include "forms/shell/fonts.h"
 
 namespace forms {
 
@@ -26,11 +26,16 @@ TForm6::TForm6(std::function<void()> showGame, std::function<void()> exitGame)
   setFixedSize(176, 90);
 
   Label1 = AddLabel(this, tr("Select language / vyberte jazyk"), {5, 5, 163, 12});
+  Label1->setObjectName(QStringLiteral("Label1"));
   RadioButton1 = AddRadioButton(this, tr("English"), {5, 20, 113, 17});
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
   RadioButton1->setChecked(true);
   RadioButton2 = AddRadioButton(this, tr("Cesky"), {5, 35, 113, 17});
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   Button1 = AddButton(this, tr("OK"), {10, 60, 75, 25});
+  Button1->setObjectName(QStringLiteral("Button1"));
   Button2 = AddButton(this, tr("Exit"), {95, 60, 75, 25});
+  Button2->setObjectName(QStringLiteral("Button2"));
   // Both languages at once: nothing is translated before the choice.
   RadioButton1->setAccessibleDescription(QStringLiteral("The game in English / hra v anglictine"));
   RadioButton2->setAccessibleDescription(QStringLiteral("The game in Czech / hra v cestine"));

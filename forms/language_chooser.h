@@ -36,12 +36,6 @@ class TForm6 : public QWidget {
   // Told whenever the chooser comes up (true) or goes (false).
   void OnUp(std::function<void(bool up)> up) { up_ = std::move(up); }
 
-  QLabel* Label1 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;  // English
-  QRadioButton* RadioButton2 = nullptr;  // Czech
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
-
  protected:
   // The close box ends the program at once, without a question.
   void closeEvent(QCloseEvent* event) override;
@@ -51,6 +45,12 @@ class TForm6 : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  QLabel* Label1 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;  // English
+  QRadioButton* RadioButton2 = nullptr;  // Czech
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+
   std::function<void()> showGame_;
   std::function<void()> exitGame_;
   std::function<void(bool)> up_;

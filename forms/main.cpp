@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "forms/application.h"
-#include "forms/command_line.h"
-#include "forms/dialogs.h"
-#include "forms/fonts.h"
 #include "forms/language_chooser.h"
-#include "forms/program_windows.h"
+#include "forms/shell/application.h"
+#include "forms/shell/command_line.h"
+#include "forms/shell/dialogs.h"
+#include "forms/shell/fonts.h"
+#include "forms/shell/program_windows.h"
 
 namespace {
 int PrintAndEnd(const forms::CommandLine& line) {

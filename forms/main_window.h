@@ -12,10 +12,10 @@
 
 #include "computer/levels.h"
 #include "engine/score_table.h"
-#include "forms/board_cursor.h"
+#include "forms/board/board_cursor.h"
 #include "forms/game_commands.h"
-#include "forms/record_commands.h"
-#include "forms/score_tables.h"
+#include "forms/shell/record_commands.h"
+#include "forms/shell/score_tables.h"
 #include "game/game_in_progress.h"
 
 class QAction;

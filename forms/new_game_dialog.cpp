@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "forms/control_placement.h"
-#include "forms/fonts.h"
+#include "forms/shell/control_placement.h"
+#include "forms/shell/fonts.h"
 #include "forms/spin_edit.h"
 
 namespace forms {
@@ -30,25 +30,37 @@ TOKBottomDlg::TOKBottomDlg(GameCommands& game)
 
   // Created first, so it lies beneath the controls it frames.
   Bevel1 = new QFrame(this);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
   Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Bevel1->setGeometry(7, 7, 188, 123);
 
   Label1 = AddLabel(this, QString(), {18, 17, 32, 12});
+  Label1->setObjectName(QStringLiteral("Label1"));
   SpinEdit1 = new SpinEdit(kMinColumns, kMaxColumns, kMinColumns, this);
+  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
   SpinEdit1->setGeometry(74, 14, 112, 21);
   Label2 = AddLabel(this, QString(), {18, 40, 32, 12});
+  Label2->setObjectName(QStringLiteral("Label2"));
   SpinEdit2 = new SpinEdit(kMinRows, kMaxRows, kMinRows, this);
+  SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
   SpinEdit2->setGeometry(74, 37, 112, 21);
   Label3 = AddLabel(this, QString(), {14, 78, 65, 12});
+  Label3->setObjectName(QStringLiteral("Label3"));
   Image1 = AddPicture(this, QStringLiteral(":/person16.png"), {83, 78, 16, 16});
+  Image1->setObjectName(QStringLiteral("Image1"));
   RadioButton1 = AddRadioButton(this, QString(), {106, 78, 70, 16});
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
   RadioButton1->setChecked(true);
   Image2 = AddPicture(this, QStringLiteral(":/computer16.png"), {83, 102, 16, 16});
+  Image2->setObjectName(QStringLiteral("Image2"));
   RadioButton2 = AddRadioButton(this, QString(), {106, 102, 75, 15});
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
 
   OKBtn = AddButton(this, QString(), {27, 138, 69, 24});
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setDefault(true);
   CancelBtn = AddButton(this, QString(), {101, 138, 69, 24});
+  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   connect(OKBtn, &QPushButton::clicked, this, &TOKBottomDlg::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &TOKBottomDlg::CancelBtnClick);
 

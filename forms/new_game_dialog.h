@@ -24,6 +24,12 @@ class TOKBottomDlg : public QDialog {
   void OKBtnClick();
   void CancelBtnClick();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // FormClose
+  void reject() override;                        // Esc presses Cancel
+  void changeEvent(QEvent* event) override;
+
+ private:
   QFrame* Bevel1 = nullptr;
   QLabel* Label1 = nullptr;
   SpinEdit* SpinEdit1 = nullptr;  // columns
@@ -37,12 +43,6 @@ class TOKBottomDlg : public QDialog {
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;  // FormClose
-  void reject() override;                        // Esc presses Cancel
-  void changeEvent(QEvent* event) override;
-
- private:
   void RetranslateUi();
   GameCommands& game_;
 };

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 #include "forms/review_chart.h"
 #include "forms/review_placement.h"
 #include "game/position_picture.h"

@@ -10,11 +10,11 @@
 #include <QShowEvent>
 #include <QStringDecoder>
 
-#include "forms/application.h"
-#include "forms/control_placement.h"
-#include "forms/fonts.h"
-#include "forms/program_folder.h"
 #include "forms/language_chooser.h"
+#include "forms/shell/application.h"
+#include "forms/shell/control_placement.h"
+#include "forms/shell/fonts.h"
+#include "forms/shell/program_folder.h"
 #include "platform/binary_file.h"
 
 namespace forms {
@@ -44,6 +44,7 @@ TForm5::TForm5(const TForm6& chooser) : QWidget(nullptr, Qt::Window | kNoBorderI
   setAttribute(Qt::WA_QuitOnClose, false);
 
   Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(5, 5, 356, 331);
   Memo1->setFont(DialogFont(13));
   Memo1->setReadOnly(true);
@@ -51,6 +52,7 @@ TForm5::TForm5(const TForm6& chooser) : QWidget(nullptr, Qt::Window | kNoBorderI
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Button1 = AddButton(this, QString(), {145, 345, 75, 25});
+  Button1->setObjectName(QStringLiteral("Button1"));
   connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
   RetranslateUi();
   CentreOnScreen(this);

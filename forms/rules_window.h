@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <string>
 
-
 class QPlainTextEdit;
 class QPushButton;
 
@@ -25,9 +24,6 @@ class TForm5 : public QWidget {
   void FormShow();
   void Button1Click();
 
-  QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* Button1 = nullptr;
-
  protected:
   // A failed load is reported and the window still comes up.
   void showEvent(QShowEvent* event) override;
@@ -35,6 +31,9 @@ class TForm5 : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* Button1 = nullptr;
+
   void RetranslateUi();
   const TForm6& chooser_;
   void LoadMemo(const QString& fileName);

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-#include "forms/fonts.h"
+#include "forms/shell/fonts.h"
 
 namespace forms {
 

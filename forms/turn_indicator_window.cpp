@@ -6,8 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "forms/bitmap_image.h"
-#include "forms/control_placement.h"
+#include "forms/board/bitmap_image.h"
+#include "forms/shell/control_placement.h"
 
 namespace forms {
 
@@ -32,6 +32,7 @@ TForm4::TForm4(GameCommands& game)
       game_(game) {
   setFixedSize(104, 64);
   Image1 = new IndicatorImage(game_.IndicatorPicture(), this);
+  Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(20, 0, 64, 64);
   RetranslateUi();
 }

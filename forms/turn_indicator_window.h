@@ -14,8 +14,6 @@ class TForm4 : public QWidget {
  public:
   explicit TForm4(GameCommands& game);
 
-  // Image1 shows the picture last drawn into the indicator bitmap.
-  QWidget* Image1 = nullptr;
   void RepaintPicture();
 
  protected:
@@ -23,6 +21,9 @@ class TForm4 : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Image1 shows the picture last drawn into the indicator bitmap.
+  QWidget* Image1 = nullptr;
+
   void RetranslateUi();
   GameCommands& game_;
   bool placed_ = false;

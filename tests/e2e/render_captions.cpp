@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "forms/fonts.h"
+#include "forms/shell/fonts.h"
 #include "forms/status_bar_widget.h"
 #include "platform/status_bar.h"
 

@@ -16,11 +16,11 @@
 
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
-#include "forms/board_texts.h"
-#include "forms/board_view.h"
-#include "forms/settings.h"
+#include "forms/accessibility/board_texts.h"
+#include "forms/accessibility/spoken_notice.h"
+#include "forms/board/board_view.h"
+#include "forms/shell/settings.h"
 #include "rules/notation.h"
-#include "forms/spoken_notice.h"
 #include "tests/support/picture_check.h"
 #include "window_fixture.h"
 
@@ -247,8 +247,8 @@ TEST_F(AccessibilityTest, TheComputersMoveIsPlayedAndSaidAsAPersonsIs) {
 
 TEST_F(AccessibilityTest, CzechNamesAndTextsInCzechMode) {
   Form6->show();
-  Form6->RadioButton2->setChecked(true);
-  QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+  Child<QRadioButton>(Form6, "RadioButton2")->setChecked(true);
+  QTest::mouseClick(Child<QPushButton>(Form6, "Button1"), Qt::LeftButton);
   ASSERT_TRUE(Form1->isVisible());
   ASSERT_NO_FATAL_FAILURE(Load(5, 5, "B...."
                                      "..G.."

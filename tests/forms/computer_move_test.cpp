@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/play_plane.h"
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 #include "game/game_player.h"
 #include "rules/board_shape.h"
 #include "window_fixture.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "engine/play_plane.h"
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 #include "window_fixture.h"
 
 namespace {
@@ -155,7 +155,7 @@ TEST_F(ComputerStrengthTest, EachLevelHasItsOwnTableBesideNormalsByteForByte) {
   Form1->StartNewGame(7, 7, true);
   EXPECT_EQ(Form1->ScoreLevel(), Level::Hard);
   GameEnds(30, 19);
-  Form3->Edit1->setText("Eva");
+  Child<QLineEdit>(Form3, "Edit1")->setText("Eva");
   Form3->Button1Click();
   EXPECT_TRUE(Form2->windowTitle().contains("Hard"));
   EXPECT_EQ(Form2->Cell(0, 1), "Eva");
@@ -175,7 +175,7 @@ TEST_F(ComputerStrengthTest, EachLevelHasItsOwnTableBesideNormalsByteForByte) {
   Action("Highscore1")->trigger();
   EXPECT_EQ(Form2->windowTitle(), "High score");
   EXPECT_EQ(Form2->Cell(0, 1), QString::fromStdString(engine::DecodeName(engine::DefaultScoreRecord())));
-  Form2->Button1->click();
+  Child<QPushButton>(Form2, "Button1")->click();
   Form1->StartNewGame(7, 7, true);  // Hard is remembered
   EXPECT_EQ(Form1->ScoreTable(), expected);
   Form1->RecordResult(std::nullopt);

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "engine/geometry.h"
-#include "forms/artwork.h"
+#include "forms/board/artwork.h"
 #include "platform/canvas.h"
 #include "tests/support/picture_check.h"
 #include "window_fixture.h"

@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include "engine/play_plane.h"
-#include "forms/board_view.h"
-#include "forms/computer_strength.h"
+#include "forms/board/board_view.h"
+#include "forms/shell/computer_strength.h"
 #include "game/engine_program_player.h"
 #include "tests/protocol/process_check.h"
 #include "window_fixture.h"
@@ -106,7 +106,7 @@ TEST_F(EngineGameTest, AnEngineThatDoesNotAnswerInTimeLeavesTheWindowFreeAndNorm
   // Meanwhile the window answers: the new-game dialog opens and is cancelled.
   Action("Newgame1")->trigger();
   EXPECT_TRUE(OKBottomDlg->isVisible());
-  QTest::mouseClick(OKBottomDlg->CancelBtn, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(OKBottomDlg, "CancelBtn"), Qt::LeftButton);
   EXPECT_TRUE(Form1->isEnabled());
   // Three seconds is past the second allowed and its half-second margin.
   ASSERT_TRUE(WaitFor([this] { return !Failures().isEmpty(); }, 5000));
@@ -152,8 +152,8 @@ class EngineFailureTest : public EngineGameTest, public ::testing::WithParamInte
 TEST_P(EngineFailureTest, AnEngineThatDiesIsReportedInTheChosenLanguageAndNormalTakesItsTurn) {
   const bool czech = GetParam();
   Form6->show();
-  (czech ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
-  QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+  (czech ? Child<QRadioButton>(Form6, "RadioButton2") : Child<QRadioButton>(Form6, "RadioButton1"))->setChecked(true);
+  QTest::mouseClick(Child<QPushButton>(Form6, "Button1"), Qt::LeftButton);
   ChooseStrength(Level::Expert);
   Form1->UseEngine(Misbehaving("--mode crash --crash-at 1"));
   ASSERT_NO_FATAL_FAILURE(BlueMoves());
@@ -192,10 +192,10 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
 
   GameEnds(30, 19);
   EXPECT_TRUE(Form3->isVisible());
-  EXPECT_FALSE(Form3->Edit1->isVisible());
-  EXPECT_FALSE(Form3->AssistedNote->isVisible());
-  EXPECT_TRUE(Form3->EngineNote->isVisible());
-  EXPECT_EQ(Form3->EngineNote->text(),
+  EXPECT_FALSE(Child<QLineEdit>(Form3, "Edit1")->isVisible());
+  EXPECT_FALSE(Child<QLabel>(Form3, "AssistedNote")->isVisible());
+  EXPECT_TRUE(Child<QLabel>(Form3, "EngineNote")->isVisible());
+  EXPECT_EQ(Child<QLabel>(Form3, "EngineNote")->text(),
             "The computer was an engine program in this game, so its result enters no high-score table.");
   Form3->Button1Click();
   EXPECT_FALSE(Form3->isVisible());
@@ -210,8 +210,8 @@ TEST_F(EngineGameTest, AGameAgainstAnEngineEntersNoHighScoreTable) {
   Form1->StartNewGame(7, 7, true);
   EXPECT_FALSE(Form1->AgainstEngineProgram());
   GameOver();
-  EXPECT_TRUE(Form3->Edit1->isVisible());
-  EXPECT_FALSE(Form3->EngineNote->isVisible());
+  EXPECT_TRUE(Child<QLineEdit>(Form3, "Edit1")->isVisible());
+  EXPECT_FALSE(Child<QLabel>(Form3, "EngineNote")->isVisible());
 }
 
 TEST_F(EngineGameTest, TwoEngineProgramsOneAColourPlayAWatchedGame) {

@@ -78,8 +78,8 @@ class FileFaultsTest : public WindowsTest {
   // Blue wins 25 to 24 and Eva presses OK in the game-over window.
   void StoreWin() {
     GameEnds(25, 24);
-    Form3->Edit1->setText(QStringLiteral("Eva"));
-    QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+    Child<QLineEdit>(Form3, "Edit1")->setText(QStringLiteral("Eva"));
+    QTest::mouseClick(Child<QPushButton>(Form3, "Button1"), Qt::LeftButton);
   }
 };
 
@@ -132,7 +132,7 @@ TEST_F(FileFaultsTest, AScoreWriteThatFailsAnywhereIsReportedTheWindowStaysAndTh
   const auto points = FaultPointsOf([this] { StoreWin(); });
   ASSERT_FALSE(points.empty());
   ASSERT_TRUE(Form2->isVisible());
-  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(Form2, "Button1"), Qt::LeftButton);
   // The program starts again with the file as it was, which it reads at start.
   ASSERT_NO_FATAL_FAILURE(Write(score, earlier));
   EndProgram();

@@ -11,7 +11,7 @@
 
 #include "engine/animation.h"
 #include "engine/play_plane.h"
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 #include "window_fixture.h"
 
 using namespace std::chrono_literals;

@@ -16,7 +16,7 @@
 
 #include "engine/position_of_board.h"
 #include "engine/saved_game.h"
-#include "forms/record_commands.h"
+#include "forms/shell/record_commands.h"
 #include "game/record_files.h"
 #include "record/record_file.h"
 #include "rules/notation.h"

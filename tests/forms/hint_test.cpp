@@ -9,7 +9,7 @@
 
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 #include "window_fixture.h"
 
 namespace {

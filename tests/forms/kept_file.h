@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "forms/record_commands.h"
+#include "forms/shell/record_commands.h"
 #include "game/record_files.h"
 #include "record/game_record.h"
 

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "engine/play_plane.h"
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 #include "forms/spin_edit.h"
 #include "tests/support/picture_check.h"
 #include "window_fixture.h"
@@ -88,39 +88,39 @@ void ExpectTabOrder(QWidget* window, const std::vector<QWidget*>& order) {
 
 TEST_F(KeyboardTest, EveryWindowStartsAtItsFirstControlAndTabWalksThemInOrder) {
   Form6->show();
-  ExpectTabOrder(Form6, {Form6->RadioButton1, Form6->Button1, Form6->Button2});
+  ExpectTabOrder(Form6, {Child<QRadioButton>(Form6, "RadioButton1"), Child<QPushButton>(Form6, "Button1"), Child<QPushButton>(Form6, "Button2")});
   Form6->hide();
   OKBottomDlg->show();
-  ExpectTabOrder(OKBottomDlg, {OKBottomDlg->SpinEdit1, OKBottomDlg->SpinEdit2, OKBottomDlg->RadioButton1,
-                               OKBottomDlg->OKBtn, OKBottomDlg->CancelBtn});
+  ExpectTabOrder(OKBottomDlg, {Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit1"), Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit2"), Child<QRadioButton>(OKBottomDlg, "RadioButton1"),
+                               Child<QPushButton>(OKBottomDlg, "OKBtn"), Child<QPushButton>(OKBottomDlg, "CancelBtn")});
   OKBottomDlg->hide();
   Form2->show();
-  ExpectTabOrder(Form2, {Form2->StringGrid1, Form2->Button1});
+  ExpectTabOrder(Form2, {Child<QTableWidget>(Form2, "StringGrid1"), Child<QPushButton>(Form2, "Button1")});
   Form2->hide();
   Form5->show();
-  ExpectTabOrder(Form5, {Form5->Memo1, Form5->Button1});
+  ExpectTabOrder(Form5, {Child<QPlainTextEdit>(Form5, "Memo1"), Child<QPushButton>(Form5, "Button1")});
   Form5->hide();
   AboutBox->show();
-  ExpectTabOrder(AboutBox, {AboutBox->OKButton});
+  ExpectTabOrder(AboutBox, {Child<QPushButton>(AboutBox, "OKButton")});
   AboutBox->hide();
 
   // The game-over window: the name box whenever it asks for a name, also when OK had the keys
   // at the game's end before.
   GameEnds(3, 2);
-  ExpectTabOrder(Form3, {Form3->Edit1, Form3->Button1});
-  Form3->Button1->setFocus();
+  ExpectTabOrder(Form3, {Child<QLineEdit>(Form3, "Edit1"), Child<QPushButton>(Form3, "Button1")});
+  Child<QPushButton>(Form3, "Button1")->setFocus();
   Form3->hide();
   GameOver();
-  EXPECT_EQ(Form3->focusWidget(), Form3->Edit1);
+  EXPECT_EQ(Form3->focusWidget(), Child<QLineEdit>(Form3, "Edit1"));
 }
 
 TEST_F(KeyboardTest, ReturnInTheLanguageChooserPressesTheFocusedButtonOrElseOK) {
   Form6->show();
-  Form6->Button2->setFocus();
+  Child<QPushButton>(Form6, "Button2")->setFocus();
   QTest::keyClick(Form6, Qt::Key_Return);
   EXPECT_EQ(exitQuestions.size(), 1) << "Exit asks before the game ends";
   EXPECT_FALSE(Form1->isVisible());
-  Form6->RadioButton2->setFocus();
+  Child<QRadioButton>(Form6, "RadioButton2")->setFocus();
   QTest::keyClick(Form6, Qt::Key_Return);
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_FALSE(Form6->isVisible());

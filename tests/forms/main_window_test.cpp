@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "engine/play_plane.h"
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 #include "forms/status_bar_widget.h"
 #include "forms/turn_indicator_window.h"
 #include "window_fixture.h"

@@ -22,7 +22,7 @@
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
 #include "forms/about_box.h"
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 #include "forms/game_over_window.h"
 #include "forms/high_score_window.h"
 #include "forms/language_chooser.h"
@@ -166,38 +166,38 @@ class MonkeyTest : public WindowsTest {
   // An answer to whichever secondary window is up, if any.
   void AnswerWindow() {
     if (Form3->isVisible()) {
-      if (OneIn(3)) Form3->Edit1->clear();
-      else if (OneIn(2)) Form3->Edit1->setText(QString::fromUtf8(OneIn(2) ? "Kůň" : "Eva"));
+      if (OneIn(3)) Child<QLineEdit>(Form3, "Edit1")->clear();
+      else if (OneIn(2)) Child<QLineEdit>(Form3, "Edit1")->setText(QString::fromUtf8(OneIn(2) ? "Kůň" : "Eva"));
       fileStep = true;  // the score file is written
       MaybeFail();
       if (OneIn(6)) Form3->close();
-      else QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+      else QTest::mouseClick(Child<QPushButton>(Form3, "Button1"), Qt::LeftButton);
       return;
     }
     if (OKBottomDlg->isVisible()) {
       forms::TOKBottomDlg* d = OKBottomDlg;
       const bool small = OneIn(2);  // small boards end sooner
-      d->SpinEdit1->setValue(small ? 5 : 5 + Pick(15));
-      d->SpinEdit2->setValue(small ? 5 : 5 + Pick(8));
-      (OneIn(10) ? d->RadioButton2 : d->RadioButton1)->setChecked(true);  // the computer now and then
-      QPushButton* buttons[] = {d->OKBtn, d->OKBtn, d->CancelBtn};
+      Child<forms::SpinEdit>(d, "SpinEdit1")->setValue(small ? 5 : 5 + Pick(15));
+      Child<forms::SpinEdit>(d, "SpinEdit2")->setValue(small ? 5 : 5 + Pick(8));
+      (OneIn(10) ? Child<QRadioButton>(d, "RadioButton2") : Child<QRadioButton>(d, "RadioButton1"))->setChecked(true);  // the computer now and then
+      QPushButton* buttons[] = {Child<QPushButton>(d, "OKBtn"), Child<QPushButton>(d, "OKBtn"), Child<QPushButton>(d, "CancelBtn")};
       if (OneIn(6)) d->close();
       else QTest::mouseClick(buttons[Pick(3)], Qt::LeftButton);
       return;
     }
     if (Form2->isVisible()) {
       if (OneIn(4)) Form2->close();
-      else QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+      else QTest::mouseClick(Child<QPushButton>(Form2, "Button1"), Qt::LeftButton);
       return;
     }
     if (Form5->isVisible()) {
       if (OneIn(4)) Form5->close();
-      else QTest::mouseClick(Form5->Button1, Qt::LeftButton);
+      else QTest::mouseClick(Child<QPushButton>(Form5, "Button1"), Qt::LeftButton);
       return;
     }
     if (AboutBox->isVisible()) {
       if (OneIn(3)) AboutBox->close();
-      else QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+      else QTest::mouseClick(Child<QPushButton>(AboutBox, "OKButton"), Qt::LeftButton);
     }
   }
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <map>
 
-#include "forms/program_folder.h"
+#include "forms/shell/program_folder.h"
 #include "window_fixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QRadioButton>
 
-#include "game/kept_position.h"
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
-#include "forms/command_line.h"
+#include "forms/shell/command_line.h"
+#include "game/kept_position.h"
 #include "window_fixture.h"
 
 namespace {
@@ -77,7 +77,7 @@ TEST_F(ProgramStartTest, ASavedGameNamedOnTheCommandLineOpensOnceTheLanguageIsCh
     windows->OpenAfterLanguageChoice(c.path);
     const game::KeptPosition startUp = game::KeepPosition(Game().State());
     const engine::TPlayPlane* startUpBoard = Game().State().Plane.get();
-    Form6->RadioButton2->setChecked(true);
+    Child<QRadioButton>(Form6, "RadioButton2")->setChecked(true);
     Form6->Button1Click();
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(IncorrectFiles(), c.incorrectFiles);

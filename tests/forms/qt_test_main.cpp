@@ -7,7 +7,7 @@
 
 #include <QTemporaryDir>
 
-#include "forms/application.h"
+#include "forms/shell/application.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -24,10 +24,10 @@
 #include <random>
 
 #include "engine/position_of_board.h"
-#include "forms/bitmap_image.h"
-#include "forms/language_chooser.h"
-#include "forms/board_view.h"
 #include "engine/saved_game.h"
+#include "forms/board/bitmap_image.h"
+#include "forms/board/board_view.h"
+#include "forms/language_chooser.h"
 #include "forms/review_chart.h"
 #include "forms/review_window.h"
 #include "game/position_picture.h"
@@ -477,8 +477,8 @@ TEST_P(ReviewLanguageTest, TheWindowSpeaksTheChosenLanguage) {
                              : Texts{"Review", "Move", "&Play from here", "Every move judged", "Blue (Person)",
                                      "Green (Expert)"};
   Form6->show();
-  (GetParam() ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
-  QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+  (GetParam() ? Child<QRadioButton>(Form6, "RadioButton2") : Child<QRadioButton>(Form6, "RadioButton1"))->setChecked(true);
+  QTest::mouseClick(Child<QPushButton>(Form6, "Button1"), Qt::LeftButton);
   EXPECT_EQ(Action("Review1")->text(), t.title);
   Ticks(100);  // the first bubbles grown in: the review opens on a board at rest
   Action("Review1")->trigger();

@@ -142,10 +142,10 @@ TEST_F(SeatsTest, AGameOfTwoLevelsPlaysToItsEndAndEntersNoTable) {
     EXPECT_TRUE(Board().IsOver());
     EXPECT_TRUE(Game().Watched());
     EXPECT_FALSE(Game().CanUndo());
-    EXPECT_FALSE(Form3->Edit1->isVisible());
-    EXPECT_FALSE(Form3->AssistedNote->isVisible());
-    EXPECT_TRUE(Form3->WatchedNote->isVisible());
-    EXPECT_EQ(Form3->WatchedNote->text(), language.note);
+    EXPECT_FALSE(Child<QLineEdit>(Form3, "Edit1")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(Form3, "AssistedNote")->isVisible());
+    EXPECT_TRUE(Child<QLabel>(Form3, "WatchedNote")->isVisible());
+    EXPECT_EQ(Child<QLabel>(Form3, "WatchedNote")->text(), language.note);
     EXPECT_FALSE(Form1->isEnabled());
     Form3->Button1Click();
     EXPECT_FALSE(Form3->isVisible());
@@ -163,7 +163,7 @@ TEST_F(SeatsTest, NoComputerMovesWhileTheLanguageChooserIsUp) {
   Ticks(100);
   EXPECT_TRUE(Game().Record().moves.empty());
   EXPECT_FALSE(Game().ComputerBusy());
-  QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(Form6, "Button1"), Qt::LeftButton);
   ASSERT_TRUE(RunUntil(PersonToMove));
   EXPECT_EQ(Game().Record().moves.size(), 1u);
 }

@@ -32,9 +32,9 @@
 #include "forms/high_score_window.h"
 #include "forms/language_chooser.h"
 #include "forms/new_game_dialog.h"
-#include "forms/record_commands.h"
 #include "forms/review_window.h"
 #include "forms/rules_window.h"
+#include "forms/shell/record_commands.h"
 #include "forms/spin_edit.h"
 #include "forms/turn_indicator_window.h"
 #include "platform/io_error.h"
@@ -96,18 +96,18 @@ TEST_P(GameOverWinTest, AnnouncesTheWinnerStoresTheResultAndListsIt) {
 
   ASSERT_TRUE(Form3->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
-  EXPECT_EQ(Form3->Label1->text(), "Game Over");
-  EXPECT_EQ(Form3->Label1->x(), (Form3->width() - Form3->Label1->width()) / 2);
-  EXPECT_EQ(Form3->Label2->text(), c.message);
-  EXPECT_TRUE(Form3->Image1->isVisible());
+  EXPECT_EQ(Child<QLabel>(Form3, "Label1")->text(), "Game Over");
+  EXPECT_EQ(Child<QLabel>(Form3, "Label1")->x(), (Form3->width() - Child<QLabel>(Form3, "Label1")->width()) / 2);
+  EXPECT_EQ(Child<QLabel>(Form3, "Label2")->text(), c.message);
+  EXPECT_TRUE(Child<QLabel>(Form3, "Image1")->isVisible());
   EXPECT_TRUE(SamePicture(Form3->Image1Picture(), Form1->Lists().ImageList1.Frame(c.frame)));
-  EXPECT_TRUE(Form3->Edit1->isEnabled());
-  EXPECT_EQ(Form3->Edit1->text(), c.name);
+  EXPECT_TRUE(Child<QLineEdit>(Form3, "Edit1")->isEnabled());
+  EXPECT_EQ(Child<QLineEdit>(Form3, "Edit1")->text(), c.name);
   EXPECT_EQ(Form1->Winner(), c.winner);
 
   EnabledChanges changes;
   Form1->installEventFilter(&changes);
-  QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(Form3, "Button1"), Qt::LeftButton);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_FALSE(Form3->isVisible());
   ASSERT_TRUE(Form2->isVisible());
@@ -144,14 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SecondaryWindowsTest, ADrawStoresNothingButRewritesTheScoreFile) {
   GameEnds(3, 5);  // Green wins first: the draw must keep its name and winner
   GameEnds(12, 12);
-  EXPECT_EQ(Form3->Label2->text(), "It's a draw !!");
-  EXPECT_FALSE(Form3->Image1->isVisible());
-  EXPECT_FALSE(Form3->Edit1->isEnabled());
-  EXPECT_EQ(Form3->Edit1->text(), "Player 2");
+  EXPECT_EQ(Child<QLabel>(Form3, "Label2")->text(), "It's a draw !!");
+  EXPECT_FALSE(Child<QLabel>(Form3, "Image1")->isVisible());
+  EXPECT_FALSE(Child<QLineEdit>(Form3, "Edit1")->isEnabled());
+  EXPECT_EQ(Child<QLineEdit>(Form3, "Edit1")->text(), "Player 2");
   EXPECT_EQ(Form1->Winner(), rules::kGreen);
 
   ASSERT_TRUE(QFile::remove(ScoreFile()));
-  QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(Form3, "Button1"), Qt::LeftButton);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(Form2->isVisible());
   EXPECT_EQ(Form1->ScoreTable(), DefaultTable());
@@ -161,16 +161,16 @@ TEST_F(SecondaryWindowsTest, ADrawStoresNothingButRewritesTheScoreFile) {
   // The next win shows the bubble and takes a name again.
   Form2->Button1Click();
   GameEnds(4, 1);
-  EXPECT_TRUE(Form3->Image1->isVisible());
-  EXPECT_TRUE(Form3->Edit1->isEnabled());
-  EXPECT_EQ(Form3->Edit1->text(), "Player 1");
+  EXPECT_TRUE(Child<QLabel>(Form3, "Image1")->isVisible());
+  EXPECT_TRUE(Child<QLineEdit>(Form3, "Edit1")->isEnabled());
+  EXPECT_EQ(Child<QLineEdit>(Form3, "Edit1")->text(), "Player 1");
 }
 
 TEST_F(SecondaryWindowsTest, AnEmptyNameIsRefusedAndNothingIsStored) {
   GameEnds(25, 24);
-  Form3->Edit1->clear();
+  Child<QLineEdit>(Form3, "Edit1")->clear();
   ASSERT_TRUE(QFile::remove(ScoreFile()));
-  QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(Form3, "Button1"), Qt::LeftButton);
   EXPECT_EQ(MessageTexts(), QStringList{"Enter your name !!!"});
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_FALSE(Form2->isVisible());
@@ -181,13 +181,13 @@ TEST_F(SecondaryWindowsTest, AnEmptyNameIsRefusedAndNothingIsStored) {
 
 TEST_F(SecondaryWindowsTest, ANameOfTwentyCharactersIsStoredWholeAndTheBoxTakesNoMore) {
   GameEnds(25, 24);
-  Form3->Edit1->clear();
-  QTest::keyClicks(Form3->Edit1, "abcdefghijklmnopqrstuvwxyz");
-  EXPECT_EQ(Form3->Edit1->text(), "abcdefghijklmnopqrst");
+  Child<QLineEdit>(Form3, "Edit1")->clear();
+  QTest::keyClicks(Child<QLineEdit>(Form3, "Edit1"), "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(Child<QLineEdit>(Form3, "Edit1")->text(), "abcdefghijklmnopqrst");
   // Czech letters survive the 8-bit name of the record.
   const QString name = QStringLiteral("Příliš žluťoučký kůň");  // 20 characters
-  Form3->Edit1->setText(name + "xyz");
-  EXPECT_EQ(Form3->Edit1->text(), name);
+  Child<QLineEdit>(Form3, "Edit1")->setText(name + "xyz");
+  EXPECT_EQ(Child<QLineEdit>(Form3, "Edit1")->text(), name);
   Form3->Button1Click();
   EXPECT_EQ(QString::fromStdString(engine::DecodeName(Form1->ScoreTable()[0])), name);
   EXPECT_EQ(Form2->Cell(0, 1), name);
@@ -200,7 +200,7 @@ TEST_F(SecondaryWindowsTest, AFailedScoreWriteIsReportedAndTheGameOverWindowStay
   ASSERT_TRUE(QDir().mkdir(ScoreFile()));
   EXPECT_THROW(Form3->Button1Click(), platform::EInOutError);
 
-  QTest::mouseClick(Form3->Button1, Qt::LeftButton);  // the button reports it
+  QTest::mouseClick(Child<QPushButton>(Form3, "Button1"), Qt::LeftButton);  // the button reports it
   EXPECT_EQ(reported.size(), 1);
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_FALSE(Form2->isVisible());
@@ -232,7 +232,7 @@ TEST_F(SecondaryWindowsTest, TheHighScoreWindowFromTheMenuShowsTheTableReadAtSta
     EXPECT_EQ(Form2->Cell(1, row), "0") << row;
     EXPECT_EQ(Form2->Cell(2, row), row == 2 ? "-2" : "0") << row;
   }
-  EXPECT_EQ(Form2->StringGrid1->rowCount(), 11);
+  EXPECT_EQ(Child<QTableWidget>(Form2, "StringGrid1")->rowCount(), 11);
 }
 
 // ---- closing any secondary window ----
@@ -294,12 +294,12 @@ TEST_F(SecondaryWindowsTest, TheFirstNewGameIsFiveByFiveWithAPersonPlayingGreen)
   Action("Newgame1")->trigger();
   ASSERT_TRUE(OKBottomDlg->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
-  EXPECT_EQ(OKBottomDlg->SpinEdit1->text(), "5");
-  EXPECT_EQ(OKBottomDlg->SpinEdit2->text(), "5");
-  EXPECT_TRUE(OKBottomDlg->RadioButton1->isChecked());
-  EXPECT_FALSE(OKBottomDlg->RadioButton2->isChecked());
+  EXPECT_EQ(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit1")->text(), "5");
+  EXPECT_EQ(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit2")->text(), "5");
+  EXPECT_TRUE(Child<QRadioButton>(OKBottomDlg, "RadioButton1")->isChecked());
+  EXPECT_FALSE(Child<QRadioButton>(OKBottomDlg, "RadioButton2")->isChecked());
 
-  QTest::keyClick(OKBottomDlg->SpinEdit1, Qt::Key_Return);  // Enter presses OK
+  QTest::keyClick(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit1"), Qt::Key_Return);  // Enter presses OK
   EXPECT_FALSE(OKBottomDlg->isVisible());
   EXPECT_TRUE(Form1->isEnabled());
   EXPECT_FALSE(ComputerPlaysGreen());
@@ -324,17 +324,17 @@ TEST_F(SecondaryWindowsTest, TypedSizesAreClampedAndWhatIsNoNumberCountsAsFive) 
   };
   for (const Case& c : cases) {
     Action("Newgame1")->trigger();
-    Type(OKBottomDlg->SpinEdit1, c.columns);
-    Type(OKBottomDlg->SpinEdit2, c.rows);
-    QTest::mouseClick(OKBottomDlg->OKBtn, Qt::LeftButton);
+    Type(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit1"), c.columns);
+    Type(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit2"), c.rows);
+    QTest::mouseClick(Child<QPushButton>(OKBottomDlg, "OKBtn"), Qt::LeftButton);
     EXPECT_EQ(Game().State().Plane->FSizeX(), c.x) << c.columns;
     EXPECT_EQ(Game().State().Plane->FSizeY(), c.y) << c.rows;
   }
 }
 
 TEST_F(SecondaryWindowsTest, LettersCantBeTypedIntoASizeBox) {
-  Type(OKBottomDlg->SpinEdit1, "1a2b");
-  EXPECT_EQ(OKBottomDlg->SpinEdit1->text(), "12");
+  Type(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit1"), "1a2b");
+  EXPECT_EQ(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit1")->text(), "12");
 }
 
 TEST_F(SecondaryWindowsTest, CancelEscAndCloseKeepTheGameAndTheDialogKeepsItsChoices) {
@@ -343,16 +343,16 @@ TEST_F(SecondaryWindowsTest, CancelEscAndCloseKeepTheGameAndTheDialogKeepsItsCho
     std::function<void()> dismiss;
   };
   const Case cases[] = {
-      {"Cancel", [] { QTest::mouseClick(OKBottomDlg->CancelBtn, Qt::LeftButton); }},
-      {"Esc", [] { QTest::keyClick(OKBottomDlg->SpinEdit2, Qt::Key_Escape); }},
+      {"Cancel", [] { QTest::mouseClick(Child<QPushButton>(OKBottomDlg, "CancelBtn"), Qt::LeftButton); }},
+      {"Esc", [] { QTest::keyClick(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit2"), Qt::Key_Escape); }},
       {"close box", [] { OKBottomDlg->close(); }},
   };
   Form1->show();
   engine::TPlayPlane* board = Game().State().Plane.get();
   for (const Case& c : cases) {
     Action("Newgame1")->trigger();
-    Type(OKBottomDlg->SpinEdit1, "9");
-    OKBottomDlg->RadioButton2->setChecked(true);
+    Type(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit1"), "9");
+    Child<QRadioButton>(OKBottomDlg, "RadioButton2")->setChecked(true);
     c.dismiss();
     EXPECT_FALSE(OKBottomDlg->isVisible()) << c.name;
     EXPECT_TRUE(Form1->isEnabled()) << c.name;
@@ -361,9 +361,9 @@ TEST_F(SecondaryWindowsTest, CancelEscAndCloseKeepTheGameAndTheDialogKeepsItsCho
     EXPECT_TRUE(ComputerPlaysGreen()) << c.name;
   }
   Action("Newgame1")->trigger();
-  EXPECT_EQ(OKBottomDlg->SpinEdit1->text(), "9");
-  EXPECT_TRUE(OKBottomDlg->RadioButton2->isChecked());
-  EXPECT_FALSE(OKBottomDlg->RadioButton1->isChecked());
+  EXPECT_EQ(Child<forms::SpinEdit>(OKBottomDlg, "SpinEdit1")->text(), "9");
+  EXPECT_TRUE(Child<QRadioButton>(OKBottomDlg, "RadioButton2")->isChecked());
+  EXPECT_FALSE(Child<QRadioButton>(OKBottomDlg, "RadioButton1")->isChecked());
 }
 
 // ---- rules window ----
@@ -376,19 +376,19 @@ TEST_F(SecondaryWindowsTest, TheRulesWindowShowsTheFileOfTheChosenLanguageReadAf
   Action("Gamerules1")->trigger();
   ASSERT_TRUE(Form5->isVisible());
   EXPECT_FALSE(Form1->isEnabled());
-  EXPECT_EQ(Form5->Memo1->toPlainText(), "English rules\nsecond line");
-  Form5->Button1->click();
+  EXPECT_EQ(Child<QPlainTextEdit>(Form5, "Memo1")->toPlainText(), "English rules\nsecond line");
+  Child<QPushButton>(Form5, "Button1")->click();
   EXPECT_FALSE(Form5->isVisible());
   EXPECT_TRUE(Form1->isEnabled());
 
-  Form6->RadioButton2->setChecked(true);
+  Child<QRadioButton>(Form6, "RadioButton2")->setChecked(true);
   Action("Gamerules1")->trigger();
-  EXPECT_EQ(Form5->Memo1->toPlainText(), QStringLiteral("Pravidla: část\ndruhá"));
-  Form5->Button1->click();
+  EXPECT_EQ(Child<QPlainTextEdit>(Form5, "Memo1")->toPlainText(), QStringLiteral("Pravidla: část\ndruhá"));
+  Child<QPushButton>(Form5, "Button1")->click();
 
   WriteFile("rules_cz.txt", "Nová pravidla");  // UTF-8, changed while the program runs
   Action("Gamerules1")->trigger();
-  EXPECT_EQ(Form5->Memo1->toPlainText(), QStringLiteral("Nová pravidla"));
+  EXPECT_EQ(Child<QPlainTextEdit>(Form5, "Memo1")->toPlainText(), QStringLiteral("Nová pravidla"));
   EXPECT_TRUE(reported.isEmpty());
 }
 
@@ -396,15 +396,15 @@ TEST_F(SecondaryWindowsTest, AMissingRulesFileIsReportedAndTheWindowComesUpEmpty
   WriteFile("rules_en.txt", "Rules");
   Form1->show();
   Action("Gamerules1")->trigger();
-  Form5->Button1->click();
+  Child<QPushButton>(Form5, "Button1")->click();
   ASSERT_TRUE(QFile::remove(FilePath("rules_en.txt")));
 
   Action("Gamerules1")->trigger();
   EXPECT_EQ(reported, QStringList{"File not found"});
   EXPECT_TRUE(Form5->isVisible());
-  EXPECT_TRUE(Form5->Memo1->toPlainText().isEmpty());
+  EXPECT_TRUE(Child<QPlainTextEdit>(Form5, "Memo1")->toPlainText().isEmpty());
   EXPECT_FALSE(Form1->isEnabled());
-  Form5->Button1->click();
+  Child<QPushButton>(Form5, "Button1")->click();
   EXPECT_TRUE(Form1->isEnabled());
 }
 
@@ -446,17 +446,17 @@ std::vector<Caption> Captions() {
       {"Hard", [] { return Text("Hard1"); }, "Hard", "Tezka"},
       {"Expert", [] { return Text("Expert1"); }, "Expert", "Expertni"},
       {"About box", [] { return AboutBox->windowTitle(); }, "About", "O hre ..."},
-      {"Version", [] { return AboutBox->Version->text(); }, "Version 1.01", "Verze 1.01"},
-      {"author line", [] { return AboutBox->AuthorLine->text(); }, "Written by the Kalmex Bubbles team",
+      {"Version", [] { return Child<QLabel>(AboutBox, "Version")->text(); }, "Version 1.01", "Verze 1.01"},
+      {"author line", [] { return Child<QLabel>(AboutBox, "AuthorLine")->text(); }, "Written by the Kalmex Bubbles team",
        "Napsal tym Kalmex Bubbles"},
-      {"Contact", [] { return AboutBox->Label1->text(); }, "Contact:", "Kontakt"},
-      {"Comments", [] { return AboutBox->Comments->text(); }, "This game is freeware", "Tato hra je freeware"},
+      {"Contact", [] { return Child<QLabel>(AboutBox, "Label1")->text(); }, "Contact:", "Kontakt"},
+      {"Comments", [] { return Child<QLabel>(AboutBox, "Comments")->text(); }, "This game is freeware", "Tato hra je freeware"},
       {"rules window", [] { return Form5->windowTitle(); }, "Game rules", "Pravidla hry"},
       {"new game dialog", [] { return OKBottomDlg->windowTitle(); }, "Create new game", "Vytvor novou hru"},
-      {"Green player", [] { return OKBottomDlg->Label3->text(); }, "Green player", "Zeleny hrac"},
-      {"Human", [] { return OKBottomDlg->RadioButton1->text(); }, "Human", "Clovek"},
-      {"Computer", [] { return OKBottomDlg->RadioButton2->text(); }, "Computer", "Pocitac"},
-      {"Cancel", [] { return OKBottomDlg->CancelBtn->text(); }, "Cancel", "Zrusit"},
+      {"Green player", [] { return Child<QLabel>(OKBottomDlg, "Label3")->text(); }, "Green player", "Zeleny hrac"},
+      {"Human", [] { return Child<QRadioButton>(OKBottomDlg, "RadioButton1")->text(); }, "Human", "Clovek"},
+      {"Computer", [] { return Child<QRadioButton>(OKBottomDlg, "RadioButton2")->text(); }, "Computer", "Pocitac"},
+      {"Cancel", [] { return Child<QPushButton>(OKBottomDlg, "CancelBtn")->text(); }, "Cancel", "Zrusit"},
       {"panel 0", [] { return Panel(0); }, "Blue", "Modry"},
       {"panel 1", [] { return Panel(1); }, "Green", "Zeleny"},
       {"panel 2", [] { return Panel(2); }, "Total", "Celkem"},
@@ -479,14 +479,14 @@ std::vector<Caption> Captions() {
       // These stay English in either language.
       {"main window", [] { return Form1->windowTitle(); }, "Kalmex Bubbles", "Kalmex Bubbles"},
       {"High score", [] { return Text("Highscore1"); }, "High score", "High score"},
-      {"X Size", [] { return OKBottomDlg->Label1->text(); }, "X Size", "X Size"},
-      {"Y Size", [] { return OKBottomDlg->Label2->text(); }, "Y Size", "Y Size"},
-      {"dialog OK", [] { return OKBottomDlg->OKBtn->text(); }, "OK", "OK"},
-      {"product name", [] { return AboutBox->ProductName->text(); }, "Kalmex Bubbles", "Kalmex Bubbles"},
-      {"About OK", [] { return AboutBox->OKButton->text(); }, "OK", "OK"},
-      {"rules OK", [] { return Form5->Button1->text(); }, "&OK", "&OK"},
+      {"X Size", [] { return Child<QLabel>(OKBottomDlg, "Label1")->text(); }, "X Size", "X Size"},
+      {"Y Size", [] { return Child<QLabel>(OKBottomDlg, "Label2")->text(); }, "Y Size", "Y Size"},
+      {"dialog OK", [] { return Child<QPushButton>(OKBottomDlg, "OKBtn")->text(); }, "OK", "OK"},
+      {"product name", [] { return Child<QLabel>(AboutBox, "ProductName")->text(); }, "Kalmex Bubbles", "Kalmex Bubbles"},
+      {"About OK", [] { return Child<QPushButton>(AboutBox, "OKButton")->text(); }, "OK", "OK"},
+      {"rules OK", [] { return Child<QPushButton>(Form5, "Button1")->text(); }, "&OK", "&OK"},
       {"high score window", [] { return Form2->windowTitle(); }, "High score", "High score"},
-      {"game over name", [] { return Form3->Label3->text(); }, "Enter player name", "Enter player name"},
+      {"game over name", [] { return Child<QLabel>(Form3, "Label3")->text(); }, "Enter player name", "Enter player name"},
   };
 }
 
@@ -495,8 +495,8 @@ class LanguageTest : public SecondaryWindowsTest, public ::testing::WithParamInt
 TEST_P(LanguageTest, OkSetsTheCaptionsOfTheChosenLanguageAndOpensTheGame) {
   const bool czech = GetParam();
   Form6->show();
-  (czech ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
-  QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+  (czech ? Child<QRadioButton>(Form6, "RadioButton2") : Child<QRadioButton>(Form6, "RadioButton1"))->setChecked(true);
+  QTest::mouseClick(Child<QPushButton>(Form6, "Button1"), Qt::LeftButton);
 
   EXPECT_FALSE(Form6->isVisible());
   EXPECT_TRUE(Form1->isVisible());
@@ -508,15 +508,15 @@ TEST_P(LanguageTest, OkSetsTheCaptionsOfTheChosenLanguageAndOpensTheGame) {
 TEST_P(LanguageTest, ExitAsksInTheCheckedLanguageAndCancelKeepsTheChooser) {
   const bool czech = GetParam();
   Form6->show();
-  (czech ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
+  (czech ? Child<QRadioButton>(Form6, "RadioButton2") : Child<QRadioButton>(Form6, "RadioButton1"))->setChecked(true);
   exitAnswer = false;
-  QTest::mouseClick(Form6->Button2, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(Form6, "Button2"), Qt::LeftButton);
 
   ASSERT_EQ(exitQuestions.size(), 1);
   EXPECT_EQ(exitQuestions[0], czech ? "Pozor !!|Skutecne chcete hru skoncit ?"
                                     : "Warning !!|Do you want really leave the game ?");
   EXPECT_TRUE(Form6->isVisible());
-  EXPECT_EQ(Form6->RadioButton2->isChecked(), czech);
+  EXPECT_EQ(Child<QRadioButton>(Form6, "RadioButton2")->isChecked(), czech);
   EXPECT_NE(Game().State().Plane, nullptr);
 }
 
@@ -524,22 +524,22 @@ TEST_P(LanguageTest, ExitAsksInTheCheckedLanguageAndCancelKeepsTheChooser) {
 // new-game dialog "Green player" ends before its picture and each choice fits its button.
 TEST_P(LanguageTest, EveryCaptionFitsItsBox) {
   Form6->show();
-  (GetParam() ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
-  QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+  (GetParam() ? Child<QRadioButton>(Form6, "RadioButton2") : Child<QRadioButton>(Form6, "RadioButton1"))->setChecked(true);
+  QTest::mouseClick(Child<QPushButton>(Form6, "Button1"), Qt::LeftButton);
 
   Action("Highscore1")->trigger();
   ASSERT_TRUE(Form2->isVisible());
-  const QAbstractItemView& grid = *Form2->StringGrid1;  // whose column hints are public
-  for (int col = 0; col < Form2->StringGrid1->columnCount(); ++col)
-    EXPECT_LE(grid.sizeHintForColumn(col), Form2->StringGrid1->columnWidth(col)) << Form2->Cell(col, 0).toStdString();
-  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+  const QAbstractItemView& grid = *Child<QTableWidget>(Form2, "StringGrid1");  // whose column hints are public
+  for (int col = 0; col < Child<QTableWidget>(Form2, "StringGrid1")->columnCount(); ++col)
+    EXPECT_LE(grid.sizeHintForColumn(col), Child<QTableWidget>(Form2, "StringGrid1")->columnWidth(col)) << Form2->Cell(col, 0).toStdString();
+  QTest::mouseClick(Child<QPushButton>(Form2, "Button1"), Qt::LeftButton);
 
   Action("Newgame1")->trigger();
   ASSERT_TRUE(OKBottomDlg->isVisible());
-  const QLabel& label = *OKBottomDlg->Label3;
+  const QLabel& label = *Child<QLabel>(OKBottomDlg, "Label3");
   EXPECT_EQ(label.width(), label.sizeHint().width());  // the label is as wide as its text
-  EXPECT_LT(label.geometry().right(), OKBottomDlg->Image1->x()) << label.text().toStdString();
-  for (const QRadioButton* choice : {OKBottomDlg->RadioButton1, OKBottomDlg->RadioButton2})
+  EXPECT_LT(label.geometry().right(), Child<QLabel>(OKBottomDlg, "Image1")->x()) << label.text().toStdString();
+  for (const QRadioButton* choice : {Child<QRadioButton>(OKBottomDlg, "RadioButton1"), Child<QRadioButton>(OKBottomDlg, "RadioButton2")})
     EXPECT_LE(choice->sizeHint().width(), choice->width()) << choice->text().toStdString();
 }
 
@@ -588,17 +588,17 @@ TEST_F(SecondaryWindowsTest, TheDisabledMainWindowIgnoresItsCloseBox) {
     std::function<void()> dismiss;
   } cases[] = {
       {"new game", [] { Action("Newgame1")->trigger(); }, [] { return static_cast<QWidget*>(OKBottomDlg); },
-       [] { QTest::mouseClick(OKBottomDlg->CancelBtn, Qt::LeftButton); }},
+       [] { QTest::mouseClick(Child<QPushButton>(OKBottomDlg, "CancelBtn"), Qt::LeftButton); }},
       {"high score", [] { Action("Highscore1")->trigger(); }, [] { return static_cast<QWidget*>(Form2); },
-       [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }},
+       [] { QTest::mouseClick(Child<QPushButton>(Form2, "Button1"), Qt::LeftButton); }},
       {"rules", [] { Action("Gamerules1")->trigger(); }, [] { return static_cast<QWidget*>(Form5); },
-       [] { QTest::mouseClick(Form5->Button1, Qt::LeftButton); }},
+       [] { QTest::mouseClick(Child<QPushButton>(Form5, "Button1"), Qt::LeftButton); }},
       {"About", [] { Action("About1")->trigger(); }, [] { return static_cast<QWidget*>(AboutBox); },
-       [] { QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton); }},
+       [] { QTest::mouseClick(Child<QPushButton>(AboutBox, "OKButton"), Qt::LeftButton); }},
       {"game over, before the name is stored", [this] { GameEnds(25, 24); }, [] { return static_cast<QWidget*>(Form3); },
        [] {
          Form3->close();
-         if (Form2->isVisible()) QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+         if (Form2->isVisible()) QTest::mouseClick(Child<QPushButton>(Form2, "Button1"), Qt::LeftButton);
        }},
   };
   Form1->show();

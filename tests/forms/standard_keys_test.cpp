@@ -31,7 +31,7 @@ std::vector<KeyCase> KeyCases() {
   return {
       {"Ctrl+N: the new-game dialog", QKeySequence(Qt::CTRL | Qt::Key_N),
        [](const QStringList&, const QStringList&) { return OKBottomDlg->isVisible(); },
-       [] { QTest::mouseClick(OKBottomDlg->CancelBtn, Qt::LeftButton); }},
+       [] { QTest::mouseClick(Child<QPushButton>(OKBottomDlg, "CancelBtn"), Qt::LeftButton); }},
       {"Ctrl+O: load", QKeySequence(Qt::CTRL | Qt::Key_O),
        [](const QStringList& commands, const QStringList&) { return commands == QStringList{"load"}; }, [] {}},
       {"Ctrl+S: save", QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -39,7 +39,7 @@ std::vector<KeyCase> KeyCases() {
       {"Ctrl+Q: the exit question", QKeySequence(Qt::CTRL | Qt::Key_Q),
        [](const QStringList&, const QStringList& questions) { return questions.size() == 1; }, [] {}},
       {"F1: the rules", QKeySequence(Qt::Key_F1), [](const QStringList&, const QStringList&) { return Form5->isVisible(); },
-       [] { QTest::mouseClick(Form5->Button1, Qt::LeftButton); }},
+       [] { QTest::mouseClick(Child<QPushButton>(Form5, "Button1"), Qt::LeftButton); }},
   };
 }
 

@@ -13,10 +13,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "game/kept_position.h"
 #include "engine/play_plane.h"
 #include "engine/saved_game.h"
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
+#include "game/kept_position.h"
 #include "tests/support/picture_check.h"
 #include "window_fixture.h"
 
@@ -219,7 +219,7 @@ TEST_F(UndoRedoTest, AGameWithAMoveTakenBackIsNotEnteredAndTheWindowSaysSo) {
     StartProgram();
     Timer("Timer2")->stop();
     SetComputerPlaysGreen(false);
-    Form6->RadioButton2->setChecked(language.czech);
+    Child<QRadioButton>(Form6, "RadioButton2")->setChecked(language.czech);
     Form6->Button1Click();
     engine::SavedGame nearEnd{3, 3, rules::kBlue, 4, std::vector<std::int32_t>(9, engine::kEmptyCode)};
     nearEnd.Codes[0] = engine::kBlueCode;
@@ -231,18 +231,18 @@ TEST_F(UndoRedoTest, AGameWithAMoveTakenBackIsNotEnteredAndTheWindowSaysSo) {
     // Played straight, the game-over window asks for the winner's name.
     Move(0, 0, 1, 1);
     ASSERT_TRUE(Form3->isVisible());
-    EXPECT_TRUE(Form3->Edit1->isVisible() && Form3->Edit1->isEnabled());
-    EXPECT_FALSE(Form3->AssistedNote->isVisible());
+    EXPECT_TRUE(Child<QLineEdit>(Form3, "Edit1")->isVisible() && Child<QLineEdit>(Form3, "Edit1")->isEnabled());
+    EXPECT_FALSE(Child<QLabel>(Form3, "AssistedNote")->isVisible());
     Form3->close();
 
     // Taken back and played again, it says why it does not.
     Game().Undo();
     Move(0, 0, 1, 1);
     ASSERT_TRUE(Form3->isVisible());
-    EXPECT_FALSE(Form3->Edit1->isVisible());
-    EXPECT_FALSE(Form3->Label3->isVisible());
-    EXPECT_TRUE(Form3->AssistedNote->isVisible());
-    EXPECT_EQ(Form3->AssistedNote->text(), language.note);
+    EXPECT_FALSE(Child<QLineEdit>(Form3, "Edit1")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(Form3, "Label3")->isVisible());
+    EXPECT_TRUE(Child<QLabel>(Form3, "AssistedNote")->isVisible());
+    EXPECT_EQ(Child<QLabel>(Form3, "AssistedNote")->text(), language.note);
     const QByteArray scores = Read("Score.dat");
     Form3->Button1Click();
     EXPECT_TRUE(Form2->isVisible());

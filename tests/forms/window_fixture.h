@@ -11,34 +11,40 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "computer/levels.h"
 #include "engine/play_plane.h"
 #include "forms/about_box.h"
-#include "forms/application.h"
-#include "forms/board_view.h"
-#include "forms/dialogs.h"
+#include "forms/board/board_view.h"
 #include "forms/game_over_window.h"
 #include "forms/high_score_window.h"
 #include "forms/language_chooser.h"
 #include "forms/main_window.h"
 #include "forms/new_game_dialog.h"
-#include "forms/program_folder.h"
-#include "forms/program_windows.h"
 #include "forms/rules_window.h"
-#include "forms/settings.h"
+#include "forms/shell/application.h"
+#include "forms/shell/dialogs.h"
+#include "forms/shell/program_folder.h"
+#include "forms/shell/program_windows.h"
+#include "forms/shell/settings.h"
+#include "forms/spin_edit.h"
 #include "forms/turn_indicator_window.h"
 #include "game/game_in_progress.h"
 
@@ -59,6 +65,16 @@ struct Window {
 };
 
 }  // namespace test_windows
+
+// A window's widget, found by its object name in the window's object tree; the test fails
+// there when the window has no widget of that name and type.
+template <typename T>
+T* Child(const QObject* window, const char* name) {
+  T* child = window->findChild<T*>(QString::fromLatin1(name));
+  if (!child) throw std::logic_error(std::string("no widget named ") + name);
+  return child;
+}
+
 
 inline constexpr test_windows::Window<forms::TForm6, &forms::ProgramWindows::Form6> Form6{};
 inline constexpr test_windows::Window<forms::TForm1, &forms::ProgramWindows::Form1> Form1{};
@@ -103,8 +119,8 @@ class WindowsTest : public ::testing::Test {
   // The language chosen as a user chooses it; the main window comes up active.
   static void ChooseLanguage(bool czech) {
     Form6->show();
-    (czech ? Form6->RadioButton2 : Form6->RadioButton1)->setChecked(true);
-    QTest::mouseClick(Form6->Button1, Qt::LeftButton);
+    (czech ? Child<QRadioButton>(Form6, "RadioButton2") : Child<QRadioButton>(Form6, "RadioButton1"))->setChecked(true);
+    QTest::mouseClick(Child<QPushButton>(Form6, "Button1"), Qt::LeftButton);
     ASSERT_TRUE(Form1->isVisible());
     Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));

@@ -5,7 +5,9 @@
 # Checks that the program's layers depend on each other one way only: every file of a layer
 # includes headers of its own folder and of the layers it is allowed to use, nothing else of
 # ours; Qt is used only by the game in progress (Qt Core), the windows and the tools (the
-# artwork's, Qt Gui); and nothing below the windows includes a Qt Widgets header.
+# artwork's, Qt Gui); nothing below the windows includes a Qt Widgets header; and inside forms/,
+# the board's view (board/) and its accessibility (accessibility/) use neither the windows nor
+# the program's shell (shell/), which sit above them.
 # Usage: check_layers.sh SOURCE_DIR QT_WIDGETS_INCLUDE_DIR
 # Prints each offending line and exits 1 if there is any.
 set -euo pipefail
@@ -58,5 +60,26 @@ for layer in "${!allowed[@]}"; do
       fi
     done <"$file"
   done < <(find "$root/$layer" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+done
+
+# Inside the windows' layer: the folders below the windows and the shell, and which of forms/
+# each may include.
+declare -A forms_allowed=(
+  [forms/board]="board accessibility"
+  [forms/accessibility]="board accessibility"
+)
+for sub in "${!forms_allowed[@]}"; do
+  [ -d "$root/$sub" ] || continue
+  while IFS= read -r -d '' file; do
+    rel="${file#"$root"/}"
+    while IFS= read -r line; do
+      if [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"forms/([^\"]+)\" ]]; then
+        inner="${BASH_REMATCH[1]}"
+        folder="${inner%%/*}"
+        [ "$folder" != "$inner" ] && [[ " ${forms_allowed[$sub]} " == *" $folder "* ]] ||
+          report "$rel" "includes a header of forms/ above $sub/: $line"
+      fi
+    done <"$file"
+  done < <(find "$root/$sub" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 done
 exit "$failed"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/score_tables.h"
+#include "forms/shell/score_tables.h"
 
-#include "forms/application.h"
-#include "forms/program_folder.h"
+#include "forms/shell/application.h"
+#include "forms/shell/program_folder.h"
 #include "platform/binary_file.h"
 
 namespace forms {

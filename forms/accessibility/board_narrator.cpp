@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/board_narrator.h"
+#include "forms/accessibility/board_narrator.h"
 
 #include <QAccessible>
 
 #include "engine/play_plane.h"
 #include "engine/position_of_board.h"
-#include "forms/board_view.h"
-#include "forms/spoken_notice.h"
+#include "forms/accessibility/spoken_notice.h"
+#include "forms/board/board_view.h"
 #include "rules/notation.h"
 #include "rules/position.h"
 

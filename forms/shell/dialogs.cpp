@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/dialogs.h"
+#include "forms/shell/dialogs.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "forms/program_folder.h"
+#include "forms/shell/program_folder.h"
 
 namespace forms {
 

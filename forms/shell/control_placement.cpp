@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/control_placement.h"
+#include "forms/shell/control_placement.h"
 
 #include "forms/status_bar_widget.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/standard_keys.h"
+#include "forms/shell/standard_keys.h"
 
 #include <QAction>
 #include <QKeySequence>

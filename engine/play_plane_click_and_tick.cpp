@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The moves and the turn cycle.
+// The board's moves and its turn cycle: a press on a cell (Click), the move it makes, and each
+// tick of the game timer (Tick) with the pass that steps every bubble's animation.
 #include "engine/play_plane.h"
 #include "engine/status.h"
 
@@ -86,6 +87,22 @@ void TPlayPlane::Tick() {
     ShowGameOver(game, *this);
   }
   if (game.AllIdle) ShowStatus(game);
+}
+
+void TPlayPlane::AnimationPass() {
+  GameState& game = Game();
+  game.AllIdle = true;
+  for (auto& slot : cells_) {
+    if (slot && slot->Advance() == AfterStep::Vanished) slot.reset();
+    const TBubble* bubble = slot.get();
+    if (!bubble) continue;
+    if (bubble->FState() == asGrowing || bubble->FState() == asVanishing || bubble->FState() == asTurning) {
+      game.AllIdle = false;
+      bubble->DrawFrame();
+    } else if (bubble->FState() == asPulsing && game.AllIdle) {
+      bubble->DrawFrame();
+    }
+  }
 }
 
 }  // namespace engine

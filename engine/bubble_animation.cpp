@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// A bubble's animation step by step (growing, pulsing, vanishing, turning) and its frames, and
+// what the pacing of the game timer asks of the whole board: a random pulse, whether the board
+// rests, and how many steps would draw nothing new.
 #include "engine/animation.h"
 
 #include <algorithm>
@@ -88,22 +91,6 @@ void TBubble::DrawCurrent() const {
   // A pulse's frames without a picture of their own leave the whole bubble showing.
   if (state_ == asIdle || state_ == asPulsing) DrawWhole();
   DrawFrame();
-}
-
-void TPlayPlane::AnimationPass() {
-  GameState& game = Game();
-  game.AllIdle = true;
-  for (auto& slot : cells_) {
-    if (slot && slot->Advance() == AfterStep::Vanished) slot.reset();
-    const TBubble* bubble = slot.get();
-    if (!bubble) continue;
-    if (bubble->FState() == asGrowing || bubble->FState() == asVanishing || bubble->FState() == asTurning) {
-      game.AllIdle = false;
-      bubble->DrawFrame();
-    } else if (bubble->FState() == asPulsing && game.AllIdle) {
-      bubble->DrawFrame();
-    }
-  }
 }
 
 void StartRandomPulse(GameState& game) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/bitmap_image.h"
+#include "forms/board/bitmap_image.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/board_texts.h"
+#include "forms/accessibility/board_texts.h"
 
 #include "rules/notation.h"
 

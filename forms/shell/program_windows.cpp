@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/program_windows.h"
+#include "forms/shell/program_windows.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@
 #include "forms/language_chooser.h"
 #include "forms/new_game_dialog.h"
 #include "forms/rules_window.h"
-#include "forms/secondary_windows.h"
+#include "forms/shell/secondary_windows.h"
 #include "forms/turn_indicator_window.h"
 
 namespace forms {

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/computer_strength.h"
+#include "forms/shell/computer_strength.h"
 
 #include <QCoreApplication>
 #include <string>
 
-#include "forms/settings.h"
+#include "forms/shell/settings.h"
 
 namespace forms {
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/record_commands.h"
+#include "forms/shell/record_commands.h"
 
 #include <QWidget>
 #include <iterator>
 #include <utility>
 
 
-#include "forms/dialogs.h"
-#include "forms/program_folder.h"
+#include "forms/shell/dialogs.h"
+#include "forms/shell/program_folder.h"
 #include "game/record_files.h"
 #include "platform/io_error.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/secondary_windows.h"
+#include "forms/shell/secondary_windows.h"
 
 #include <QEvent>
 #include <algorithm>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/board_accessible.h"
+#include "forms/accessibility/board_accessible.h"
 
 #include <QWidget>
 
 #include "engine/geometry.h"
-#include "forms/board_view.h"
-#include "forms/spoken_notice.h"
+#include "forms/accessibility/spoken_notice.h"
+#include "forms/board/board_view.h"
 
 namespace forms {
 

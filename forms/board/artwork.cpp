@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/artwork.h"
+#include "forms/board/artwork.h"
 
 
-#include "forms/bitmap_image.h"
+#include "forms/board/bitmap_image.h"
 
 namespace forms {
 

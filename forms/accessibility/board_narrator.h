@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "forms/board_reading.h"
-#include "forms/board_texts.h"
+#include "forms/accessibility/board_reading.h"
+#include "forms/accessibility/board_texts.h"
 #include "game/game_in_progress.h"
 
 namespace forms {

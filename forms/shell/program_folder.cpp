@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/program_folder.h"
+#include "forms/shell/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/display_options.h"
+#include "forms/shell/display_options.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 
-#include "forms/artwork.h"
-#include "forms/settings.h"
+#include "forms/board/artwork.h"
+#include "forms/shell/settings.h"
 
 namespace forms {
 

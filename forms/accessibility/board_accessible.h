@@ -8,7 +8,7 @@
 #include <QAccessibleWidget>
 #include <vector>
 
-#include "forms/board_reading.h"
+#include "forms/accessibility/board_reading.h"
 
 namespace forms {
 

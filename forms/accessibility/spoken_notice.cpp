@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/spoken_notice.h"
+#include "forms/accessibility/spoken_notice.h"
 
-#include "forms/board_accessible.h"
+#include "forms/accessibility/board_accessible.h"
 
 namespace forms {
 

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/board_view.h"
+#include "forms/board/board_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 
-#include "forms/bitmap_image.h"
-#include "forms/board_accessible.h"
+#include "forms/accessibility/board_accessible.h"
+#include "forms/board/bitmap_image.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/command_line.h"
+#include "forms/shell/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
