@@ -29,10 +29,12 @@ int MoveAxisStep(std::size_t moves, int intervals) {
       if (const std::size_t step = decade * factor; (moves + step - 1) / step <= std::size_t(intervals)) return int(step);
 }
 
-ReviewChart::ReviewChart(std::size_t moves, QWidget* parent) : QChartView(parent), moves_(moves) {
+// The view is given its chart as it is made: a view made without one makes a chart of its own,
+// which setChart would later let go of without deleting it.
+ReviewChart::ReviewChart(std::size_t moves, QWidget* parent) : QChartView(new QChart, parent), moves_(moves) {
   Evaluation = new QLineSeries;
   Evaluation->setObjectName("reviewEvaluation");
-  auto* chart = new QChart;
+  QChart* chart = this->chart();
   chart->addSeries(Evaluation);
   chart->legend()->hide();
   chart->setDropShadowEnabled(false);
@@ -50,7 +52,6 @@ ReviewChart::ReviewChart(std::size_t moves, QWidget* parent) : QChartView(parent
   chart->addAxis(valueAxis_, Qt::AlignLeft);
   Evaluation->attachAxis(moveAxis_);
   Evaluation->attachAxis(valueAxis_);
-  setChart(chart);
   setObjectName("reviewChart");
   setRenderHint(QPainter::Antialiasing);
   setMinimumSize(240, 180);
