@@ -237,9 +237,13 @@ class Reader {
   }
 
   // "12. c3 Blue Person", " (hint shown)" after it when a hint came first.
-  std::optional<Refusal> TakeMove(int line, std::string_view text) {
-    if (!IsText(text)) return Refusal{line, Fault::NotText, {}};
-    if (Trim(text).empty()) return std::nullopt;
+  std::optional<Refusal> TakeMove(int line, std::string_view raw) {
+    if (!IsText(raw)) return Refusal{line, Fault::NotText, {}};
+    // Tabs read as spaces and blanks at the ends go, as the line will be written again: a
+    // hint mark before a trailing tab is still a hint mark.
+    const std::string normal(Trim(OneLine(raw)));
+    std::string_view text = normal;
+    if (text.empty()) return std::nullopt;
     RecordedMove move;
     if (text.size() > kHintMark.size() && text.substr(text.size() - kHintMark.size()) == kHintMark) {
       move.hinted = true;

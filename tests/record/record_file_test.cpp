@@ -186,6 +186,24 @@ TEST(RecordFile, TheDocumentedExampleReadsAndIsWrittenAgainAsItWas) {
             "line 12: the move d3 is against the rules here");
 }
 
+// Tabs and blanks around a move line are read as the writer will write the line again, so a
+// hint mark before a trailing tab still marks the hint.
+TEST(RecordFile, AMoveLineReadsAsItWillBeWrittenAgain) {
+  const std::string text =
+      "Kalmex Bubbles record 1\nBoard: 7x7\nMoves:\n1. b6 Blue Person\n2. f6\tGreen Expert \n"
+      "  3. a7c5 Blue Person (hint shown)\t\nEnd.\n";
+  const auto read = record::ParseRecord(text);
+  ASSERT_TRUE(std::holds_alternative<GameRecord>(read)) << record::Describe(std::get<record::Refusal>(read));
+  const GameRecord& game = std::get<GameRecord>(read);
+  ASSERT_EQ(game.moves.size(), 3u);
+  EXPECT_EQ(game.moves[1].player, "Expert");
+  EXPECT_TRUE(game.moves[2].hinted);
+  EXPECT_EQ(game.moves[2].player, "Person");
+  const auto again = record::ParseRecord(record::WriteRecord(game));
+  ASSERT_TRUE(std::holds_alternative<GameRecord>(again));
+  EXPECT_EQ(std::get<GameRecord>(again).moves, game.moves);
+}
+
 TEST(RecordFile, DescribesARefusalWithItsLine) {
   EXPECT_EQ(record::Describe({10, Fault::IllegalMove, "c3"}), "line 10: the move c3 is against the rules here");
   EXPECT_EQ(record::Describe({11, Fault::Truncated, ""}), "line 11: the record ends before its last line \"End.\"");
