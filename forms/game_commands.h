@@ -36,6 +36,8 @@ class GameCommands {
   virtual bool AgainstEngineProgram() const = 0;
   // Whether no person played in this game, which was only watched: its result enters no table.
   virtual bool Watched() const = 0;
+  // A friend at another computer played in this game: its result enters no table.
+  virtual bool WithFriend() const { return false; }
   // The turn indicator's picture, and drawing the player to move into it.
   virtual const platform::Bitmap& IndicatorPicture() const = 0;
   virtual void DrawIndicator() = 0;

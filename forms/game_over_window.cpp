@@ -69,6 +69,9 @@ TForm3::TForm3(GameCommands& game, TForm2& highScore, Dialogs& dialogs)
   WatchedNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
   WatchedNote->setObjectName(QStringLiteral("WatchedNote"));
   WatchedNote->hide();
+  FriendNote = AddWrappingLabel(this, QString(), {5, 120, 331, 13});
+  FriendNote->setObjectName(QStringLiteral("FriendNote"));
+  FriendNote->hide();
   Button1 = AddButton(this, QString(), {135, 165, 75, 25});
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setAutoDefault(false);
@@ -84,6 +87,7 @@ void TForm3::RetranslateUi() {
   SetCaption(AssistedNote, tr("A move was taken back or a hint was shown in this game, so its result does not enter the high-score table."));
   SetCaption(EngineNote, tr("The computer was an engine program in this game, so its result enters no high-score table."));
   SetCaption(WatchedNote, tr("No person played in this game, so its result enters no high-score table."));
+  SetCaption(FriendNote, tr("This was a network game with a friend, so its result enters no high-score table."));
   Button1->setText(tr("&OK"));
   Edit1->setAccessibleName(tr("Enter player name"));
   Edit1->setAccessibleDescription(tr("The name the result enters the high-score table under"));
@@ -108,15 +112,17 @@ void TForm3::ShowWinner(int frame, const QString& name, const QString& message) 
 // Without a name, the note says why the result is not entered.
 void TForm3::AskForName(bool ask) {
   const bool watched = game_.Watched();
-  const bool againstEngine = !watched && game_.AgainstEngineProgram();
+  const bool withFriend = !watched && game_.WithFriend();
+  const bool againstEngine = !watched && !withFriend && game_.AgainstEngineProgram();
   Label3->setVisible(ask);
   Edit1->setVisible(ask);
-  AssistedNote->setVisible(!ask && !againstEngine && !watched);
+  AssistedNote->setVisible(!ask && !againstEngine && !watched && !withFriend);
   EngineNote->setVisible(!ask && againstEngine);
   WatchedNote->setVisible(!ask && watched);
+  FriendNote->setVisible(!ask && withFriend);
 }
 
-bool TForm3::EntersNoTable() const { return game_.AgainstEngineProgram() || game_.Watched(); }
+bool TForm3::EntersNoTable() const { return game_.AgainstEngineProgram() || game_.Watched() || game_.WithFriend(); }
 
 void TForm3::ShowGameOver() {
   SetCaption(Label1, tr("Game Over"));

@@ -52,6 +52,7 @@ class TForm3 : public QWidget {
   QLabel* AssistedNote = nullptr;
   QLabel* EngineNote = nullptr;  // instead of the name, after a game against an engine program
   QLabel* WatchedNote = nullptr;  // instead of the name, after a game no person played
+  QLabel* FriendNote = nullptr;   // instead of the name, after a game with a friend at another computer
   QPushButton* Button1 = nullptr;
 
   void ShowWinner(int frame, const QString& name, const QString& message);

@@ -15,6 +15,13 @@
 #include "forms/shell/program_windows.h"
 
 namespace {
+// The join code's line from standard input (--code -): a short line, read before any window.
+QString ReadCodeLine() {
+  char buffer[128] = {};
+  if (!std::fgets(buffer, sizeof buffer, stdin)) return {};
+  return QString::fromUtf8(buffer).trimmed();
+}
+
 int PrintAndEnd(const forms::CommandLine& line) {
   std::fputs(line.message->toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
   return line.exitCode;
@@ -46,6 +53,13 @@ int main(int argc, char** argv) {
   // Named from where the program was started: the game makes its own folder current later.
   if (!line.savedGame.isEmpty())
     windows.OpenAfterLanguageChoice(QFileInfo(line.savedGame).absoluteFilePath().toStdString());
+  if (line.hostPort != 0 || !line.join.isEmpty()) {
+    const QString code = line.code == QStringLiteral("-") ? ReadCodeLine() : line.code;
+    windows.NetworkAfterLanguageChoice([line, code](forms::TForm1& form) {
+      if (line.hostPort != 0) form.HostAtOnce(line.hostPort, code, !line.savedGame.isEmpty());
+      else form.JoinAtOnce(line.join, code);
+    });
+  }
   windows.Form6().show();
   return QApplication::exec();
 }

@@ -55,12 +55,14 @@ TForm1::TForm1(const TForm6& chooser, MainWindowPeers& peers, Dialogs& dialogs)
       peers_(peers),
       dialogs_(dialogs),
       game_(LoadImageLists()),
-      records_(game_, dialogs_, *this, [this](game::GamePlayer& player) { ShowChosenComputer(player); }) {
+      records_(game_, dialogs_, *this, [this](game::GamePlayer& player) { ShowChosenComputer(player); }),
+      network_(game_, [this]() -> game::GamePlayer& { return ChosenComputer(); }) {
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFont(DialogFont());
   BuildMenu();
   BuildClient();
   WireGame();
+  WireNetworkGame();
   RetranslateUi();
   FormCreate();
 }
@@ -107,12 +109,16 @@ void TForm1::BuildRecordCommands() {
   Saverecord1 = AddCommand(File1, "Saverecord1");
   connect(Saverecord1, &QAction::triggered, this, [this] { Guarded([this] { records_.SaveRecord(); }); });
   Openrecord1 = AddCommand(File1, "Openrecord1");
-  connect(Openrecord1, &QAction::triggered, this, [this] { Guarded([this] { records_.OpenRecord(); }); });
+  connect(Openrecord1, &QAction::triggered, this, [this] {
+    if (!RefusedInNetworkGame()) Guarded([this] { records_.OpenRecord(); });
+  });
   Continuelastgame1 = AddCommand(File1, "Continuelastgame1");
   connect(Continuelastgame1, &QAction::triggered, this, [this] {
-    Guarded([this] { records_.ContinueLastGame(); });
+    if (!RefusedInNetworkGame()) Guarded([this] { records_.ContinueLastGame(); });
     UpdateMoveMenu();
   });
+  Networkgame1 = AddCommand(File1, "Networkgame1");
+  connect(Networkgame1, &QAction::triggered, this, [this] { Guarded([this] { Networkgame1Click(); }); });
   File1->addSeparator();
 }
 
@@ -138,7 +144,7 @@ void TForm1::BuildMenu() {
   Move1 = menuBar()->addMenu(QString());
   Undomove1 = AddCommand(Move1, "Undomove1");
   Undomove1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  connect(Undomove1, &QAction::triggered, &game_, &game::GameInProgress::Undo);
+  connect(Undomove1, &QAction::triggered, this, &TForm1::Undomove1Click);
   Redomove1 = AddCommand(Move1, "Redomove1");
   Redomove1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(Redomove1, &QAction::triggered, &game_, &game::GameInProgress::Redo);
@@ -219,6 +225,7 @@ void TForm1::RetranslateUi() {
   Saverecord1->setText(tr("Save record"));
   Openrecord1->setText(tr("Open record"));
   Continuelastgame1->setText(tr("Continue last game"));
+  Networkgame1->setText(tr("Network game"));
   Highscore1->setText(tr("High score"));
   Exit1->setText(tr("Exit"));
   Move1->setTitle(tr("Move"));
@@ -324,8 +331,10 @@ void TForm1::ShowCursor() {
 
 void TForm1::UpdateMoveMenu() {
   Continuelastgame1->setEnabled(records_.CanContinue());
-  Undomove1->setEnabled(game_.CanUndo());
-  Redomove1->setEnabled(game_.CanRedo());
+  // With a friend at another computer, taking back is asked of the friend, and nothing is
+  // made again: the friend's board could not follow.
+  Undomove1->setEnabled(network_.On() ? network_.CanAskTakeBack() : game_.CanUndo());
+  Redomove1->setEnabled(!network_.On() && game_.CanRedo());
   Hint1->setEnabled(game_.CanHint());
   for (QAction* watching : {WatchSeparator, Pause1, Nextmove1}) watching->setVisible(game_.Watched());
   Nextmove1->setEnabled(game_.Paused());
@@ -370,7 +379,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Newgame1Click() {
-  peers_.ShowSecondary(MainWindowPeers::Secondary::NewGame);
+  if (!RefusedInNetworkGame()) peers_.ShowSecondary(MainWindowPeers::Secondary::NewGame);
 }
 
 void TForm1::Highscore1Click() {
@@ -394,7 +403,7 @@ void TForm1::Repeatlastmove1Click() {
 // game is held at once, a move under way ends on the board in sight, and the review opens
 // on the board at rest.
 void TForm1::Review1Click() {
-  if (review_ || reviewWaits_) return;
+  if (review_ || reviewWaits_ || RefusedInNetworkGame()) return;
   game_.EndHint();
   game_.HoldForReview(true);
   reviewWaits_ = true;
@@ -425,6 +434,7 @@ void TForm1::Savegame1Click() {
 }
 
 void TForm1::Loadgame1Click() {
+  if (RefusedInNetworkGame()) return;
   QDir::setCurrent(ProgramFolder());
   const std::string name = dialogs_.AskOpenFileName(this);
   if (!name.empty()) LoadGameFile(name);
@@ -498,9 +508,12 @@ void TForm1::ShowChosenComputer(game::GamePlayer& player) {
 }
 
 void TForm1::ChooseComputer(game::GamePlayer& player) {
-  if (!game_.Seated().OnBoard(rules::kGreen)) game_.SetPlayer(rules::kGreen, player);
+  // A friend at another computer keeps their seat.
+  const game::GamePlayer& green = game_.PlayerOf(rules::kGreen);
+  if (!green.AnswersOnBoard() && !green.Remote()) game_.SetPlayer(rules::kGreen, player);
   const game::GamePlayer& blue = game_.PlayerOf(rules::kBlue);
-  if (!blue.AnswersOnBoard() && &blue != game_.EngineProgram(rules::kBlue)) game_.SetPlayer(rules::kBlue, BlueComputer());
+  if (!blue.AnswersOnBoard() && !blue.Remote() && &blue != game_.EngineProgram(rules::kBlue))
+    game_.SetPlayer(rules::kBlue, BlueComputer());
 }
 
 void TForm1::BuildPlayersMenu() {

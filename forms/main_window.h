@@ -17,6 +17,7 @@
 #include "forms/shell/record_commands.h"
 #include "forms/shell/score_tables.h"
 #include "game/game_in_progress.h"
+#include "game/network_game.h"
 
 class QAction;
 class QActionGroup;
@@ -34,6 +35,7 @@ class Dialogs;
 class StatusBarWidget;
 class TForm6;
 class ReviewWindow;
+class NetworkGameDialog;
 
 // What the main window asks of the windows created after it. Until they exist, nothing
 // happens (the board is built and the first turn shown while the main window is created).
@@ -70,6 +72,11 @@ class TForm1 : public QMainWindow, public GameCommands {
   // Replaces the board with a saved game or a record, told apart by their contents; a failure
   // is reported as the load command or the open-record command reports it.
   void OpenGameFile(const std::string& path);
+  // Hosts a network game at once on `port` (a new 7 × 7 game, or the game on the board when
+  // `continueBoard`; this side Blue), or joins the one at `address` (host:port), with the join
+  // code; File > Network game's dialog shows the waiting.
+  void HostAtOnce(quint16 port, const QString& code, bool continueBoard = false);
+  void JoinAtOnce(const QString& address, const QString& code);
   // Where a level's score file lives (decided once at start-up, so the table is written where
   // it was read).
   const std::string& ScoreFilePath(computer::Level level) const { return scores_.PathOf(level); }
@@ -83,6 +90,7 @@ class TForm1 : public QMainWindow, public GameCommands {
   bool Assisted() const override { return game_.Assisted(); }
   bool AgainstEngineProgram() const override { return game_.AgainstEngineProgram(); }
   bool Watched() const override { return game_.Watched(); }
+  bool WithFriend() const override { return game_.WithFriend(); }
   const platform::Bitmap& IndicatorPicture() const override { return game_.IndicatorPicture(); }
   void DrawIndicator() override { game_.DrawIndicator(); }
   void StartNewGame(int columns, int rows, bool computerPlaysGreen) override;
@@ -110,6 +118,14 @@ class TForm1 : public QMainWindow, public GameCommands {
   void Review1Click();
   void OpenWaitingReview();
   void Repeatlastmove1Click();
+  // Opens the network game's dialog, or offers to leave the network game under way.
+  void Networkgame1Click();
+  NetworkGameDialog* OpenNetworkDialog();
+  void WireNetworkGame();
+  void FriendGone(const QString& why);
+  // While a network game is on, what would replace its game is refused with a word why.
+  bool RefusedInNetworkGame();
+  void Undomove1Click();
   // Loads a saved game; a file that is not one is refused with a message.
   void LoadGameFile(const std::string& path);
 
@@ -144,6 +160,8 @@ class TForm1 : public QMainWindow, public GameCommands {
   game::GameInProgress game_;
   mutable ScoreTables scores_;  // reads a level's table on first use
   RecordCommands records_;
+  game::NetworkGame network_;
+  QPointer<NetworkGameDialog> networkDialog_;  // while it is up
   BoardCursor cursor_;
   bool closing_ = false;
   bool placed_ = false;
@@ -156,6 +174,7 @@ class TForm1 : public QMainWindow, public GameCommands {
   QAction* Saverecord1 = nullptr;
   QAction* Openrecord1 = nullptr;
   QAction* Continuelastgame1 = nullptr;
+  QAction* Networkgame1 = nullptr;
   QAction* Highscore1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Move1 = nullptr;

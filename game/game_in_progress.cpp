@@ -129,6 +129,7 @@ bool GameInProgress::ComputerThinking() const {
 
 void GameInProgress::SetPlayer(rules::Player colour, GamePlayer& player) {
   seats_.Sit(colour, player);
+  if (player.Remote()) table_.FriendJoined();
   timeline_.PlayerSet(colour, RecordName(player));
   emit commandsChanged();
 }
@@ -152,6 +153,7 @@ void GameInProgress::StopThinking() {
   for (const auto& level : levels_) level->Stop();
   for (const auto& engine : engineProgram_)
     if (engine) engine->Stop();
+  for (const rules::Player colour : {rules::kBlue, rules::kGreen}) seats_.Of(colour).Stop();
 }
 
 void GameInProgress::DropThought() {
@@ -270,10 +272,22 @@ bool GameInProgress::CanUndo() const { return AtRest() && timeline_.UndoTarget(P
 
 bool GameInProgress::CanRedo() const { return AtRest() && timeline_.RedoTarget(PersonMoves()).has_value(); }
 
+std::optional<std::size_t> GameInProgress::UndoTarget() const {
+  return AtRest() ? timeline_.UndoTarget(PersonMoves()) : std::nullopt;
+}
+
 void GameInProgress::Undo() {
   if (!CanUndo()) return;
   table_.SetHelped(true);
   GoTo(*timeline_.UndoTarget(PersonMoves()));
+}
+
+void GameInProgress::TakeBackTo(std::size_t ply) {
+  if (!AtRest() || ply >= timeline_.Ply()) return;
+  // The player asked for the move given up waits no more: the position is another.
+  DropThought();
+  table_.SetHelped(true);
+  GoTo(ply);
 }
 
 void GameInProgress::Redo() {

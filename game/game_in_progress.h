@@ -109,6 +109,11 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void Redo();
   bool CanUndo() const;
   bool CanRedo() const;
+  // Where Undo would take the game back to, the moves left; none when it may not.
+  std::optional<std::size_t> UndoTarget() const;
+  // Takes the game back to the position after `ply` moves, as Undo would (a friend at another
+  // computer agreed to it); nothing unless the board rests and `ply` lies back within the game.
+  void TakeBackTo(std::size_t ply);
   // Asks the strongest level for the move of the person to move and shows it for 1.5 s.
   void Hint();
   bool CanHint() const;
@@ -158,6 +163,8 @@ class GameInProgress : public QObject, private engine::BoardHost {
   computer::Level ScoreLevel() const { return table_.Level(seats_); }
   // An engine program played in this game: its result enters no table.
   bool AgainstEngineProgram() const { return table_.AgainstEngineProgram(seats_); }
+  // A friend at another computer played in this game: its result enters no table.
+  bool WithFriend() const { return table_.WithFriend(); }
   // No person played in this game, which was only watched: its result enters no table.
   bool Watched() const { return !seats_.PersonPlays(); }
 

@@ -39,6 +39,10 @@ class GamePlayer {
   // enter no table (an engine program, which the game cannot vouch for). Only a player that
   // is asked for its moves is played against.
   virtual std::optional<computer::Level> TableLevel() const { return computer::Level::Normal; }
+  // A person at another computer, whose moves come over the network.
+  virtual bool Remote() const { return false; }
+  // The name a player of a network game goes by, on either side of it; none otherwise.
+  virtual std::optional<QString> NetworkName() const { return std::nullopt; }
 
   // The coming questions are about a new game.
   virtual void NewGame() {}
@@ -55,6 +59,16 @@ class PersonPlayer : public GamePlayer {
   QString Name() const override { return QStringLiteral("person"); }
   bool AnswersOnBoard() const override { return true; }
   void Ask(std::uint64_t, engine::GameState&, Answer) override {}
+};
+
+// The person at this computer in a network game, under the name the friend sees.
+class NetworkPerson : public PersonPlayer {
+ public:
+  std::optional<QString> NetworkName() const override { return name_; }
+  void SetName(const QString& name) { name_ = name; }
+
+ private:
+  QString name_;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 namespace game {
 
 std::string RecordName(const GamePlayer& player) {
+  // Marked, so that no name a friend chooses reads as a person's, a level's or a hint's mark.
+  if (const auto network = player.NetworkName()) return network->toStdString() + kNetworkMark;
   if (player.AnswersOnBoard()) return kPersonName;
   if (const auto level = player.TableLevel()) {
     std::string name(computer::LevelName(*level));

@@ -34,7 +34,10 @@ class Seats {
 
 // How a record names a person.
 inline constexpr const char* kPersonName = "Person";
-// How a record names a player: "Person", "Easy" … "Expert", or the engine program's name.
+// What follows the name of a player of a network game in a record: "Alice (network)".
+inline constexpr const char* kNetworkMark = " (network)";
+// How a record names a player: "Person", "Easy" … "Expert", the engine program's name, or a
+// network game's player's name with its mark.
 std::string RecordName(const GamePlayer& player);
 
 }  // namespace game

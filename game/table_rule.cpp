@@ -14,9 +14,11 @@ void TableRule::Begin(const Seats& seats) {
   // The computer's level counts from the start, before it is first asked.
   std::optional<computer::Level> weakest;
   againstEngineProgram_ = false;
+  withFriend_ = false;
   for (const rules::Player colour : {rules::kBlue, rules::kGreen}) {
     if (seats.OnBoard(colour)) continue;
-    if (const auto level = seats.Of(colour).TableLevel()) weakest = std::min(weakest.value_or(*level), *level);
+    if (seats.Of(colour).Remote()) withFriend_ = true;
+    else if (const auto level = seats.Of(colour).TableLevel()) weakest = std::min(weakest.value_or(*level), *level);
     else againstEngineProgram_ = true;
   }
   level_ = weakest.value_or(computer::Level::Normal);
@@ -33,7 +35,8 @@ void TableRule::PlayedIn(const record::GameRecord& game) {
 }
 
 void TableRule::Asked(const GamePlayer& player, bool over) {
-  if (const auto level = player.TableLevel()) Counts(*level);
+  if (player.Remote()) withFriend_ = true;
+  else if (const auto level = player.TableLevel()) Counts(*level);
   else if (!over) againstEngineProgram_ = true;
 }
 
@@ -42,7 +45,7 @@ computer::Level TableRule::Level(const Seats& seats) const {
 }
 
 bool TableRule::AgainstEngineProgram(const Seats& seats) const {
-  return seats.ComputerPlays() && againstEngineProgram_;
+  return seats.ComputerPlays() && againstEngineProgram_ && !withFriend_;
 }
 
 }  // namespace game

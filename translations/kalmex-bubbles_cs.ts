@@ -495,6 +495,42 @@ Radek %1: %2.</translation>
         <source>Review</source>
         <translation>Rozbor partie</translation>
     </message>
+    <message>
+        <source>Network game</source>
+        <translation>Sitova hra</translation>
+    </message>
+    <message>
+        <source>%1 has joined the network game.</source>
+        <translation>Hrac %1 se pripojil k sitove hre.</translation>
+    </message>
+    <message>
+        <source>%1 asks to take back the last move. Agree?</source>
+        <translation>Hrac %1 zada o vraceni posledniho tahu. Souhlasite?</translation>
+    </message>
+    <message>
+        <source>%1 did not agree to take back the move.</source>
+        <translation>Hrac %1 s vracenim tahu nesouhlasi.</translation>
+    </message>
+    <message>
+        <source>The game stays on the board. Play on against the computer now? Cancel waits for %1 to join again.</source>
+        <translation>Hra zustava na plose. Hrat dal proti pocitaci? Zrusit ceka, az se hrac %1 znovu pripoji.</translation>
+    </message>
+    <message>
+        <source>Leave the network game with %1? The game stays on the board, and the computer plays on for %1.</source>
+        <translation>Opustit sitovou hru s hracem %1? Hra zustane na plose a za hrace %1 bude hrat pocitac.</translation>
+    </message>
+    <message>
+        <source>Stop waiting for a friend to join?</source>
+        <translation>Prestat cekat na pritele?</translation>
+    </message>
+    <message>
+        <source>Not during a network game: leave it first (File &gt; Network game).</source>
+        <translation>Behem sitove hry to nejde: nejprve ji opustte (Soubor &gt; Sitova hra).</translation>
+    </message>
+    <message>
+        <source>%1 is asked to take back the move.</source>
+        <translation>Hrac %1 je pozadan o vraceni tahu.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
@@ -604,6 +640,10 @@ Radek %1: %2.</translation>
     <message>
         <source>The winner&apos;s bubble</source>
         <translation>Bublina viteze</translation>
+    </message>
+    <message>
+        <source>This was a network game with a friend, so its result enters no high-score table.</source>
+        <translation>Byla to sitova hra s pritelem, proto se jeji vysledek nezapise do tabulky nejlepsich vysledku.</translation>
     </message>
 </context>
 <context>
@@ -802,6 +842,97 @@ Radek %1: %2.</translation>
     <message>
         <source>Expert</source>
         <translation>Expertni</translation>
+    </message>
+</context>
+<context>
+    <name>forms::NetworkGameDialog</name>
+    <message>
+        <source>Type the host's address and port, for example 192.168.1.20:5093.</source>
+        <translation>Napiste adresu a port hostitele, napriklad 192.168.1.20:5093.</translation>
+    </message>
+    <message>
+        <source>The join code is twelve letters and digits, as the host shows it.</source>
+        <translation>Kod pro pripojeni ma dvanact pismen a cislic, jak jej ukazuje hostitel.</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Kod pro pripojeni: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) at %3</source>
+        <translation>%1 (%2) na %3</translation>
+    </message>
+    <message>
+        <source>No game is waiting on the local network yet.</source>
+        <translation>V mistni siti zatim zadna hra neceka.</translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation>Sitova hra</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Zalozit hru</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Pripojit se ke hre</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>Velikost plochy:</translation>
+    </message>
+    <message>
+        <source>Your colour:</source>
+        <translation>Vase barva:</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modry</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zeleny</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Vase jmeno:</translation>
+    </message>
+    <message>
+        <source>Continue the game on the board</source>
+        <translation>Pokracovat ve hre na plose</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Zalozit</translation>
+    </message>
+    <message>
+        <source>Games on the local network:</source>
+        <translation>Hry v mistni siti:</translation>
+    </message>
+    <message>
+        <source>Address:port:</source>
+        <translation>Adresa:port:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Kod pro pripojeni:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Pripojit</translation>
+    </message>
+    <message>
+        <source>Stop waiting</source>
+        <translation>Prestat cekat</translation>
+    </message>
+    <message>
+        <source>Waiting for your friend. Give them one of these addresses and the join code:</source>
+        <translation>Cekam na pritele. Dejte mu jednu z techto adres a kod pro pripojeni:</translation>
+    </message>
+    <message>
+        <source>Joining the game at %1...</source>
+        <translation>Pripojuji se ke hre na %1...</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,36 @@
 #include <algorithm>
 #include <string_view>
 
+#include "network/network_game.h"
+
 namespace forms {
+
+namespace {
+
+// What is wrong with the network game's options, if anything.
+std::optional<QString> NetworkFault(const QCommandLineParser& parser, const QCommandLineOption& host,
+                                    const QCommandLineOption& join, const QCommandLineOption& code) {
+  if (!parser.isSet(host) && !parser.isSet(join)) {
+    if (parser.isSet(code)) return QStringLiteral("--code goes with --host or --join.\n");
+    return std::nullopt;
+  }
+  if (parser.isSet(host) && parser.isSet(join)) return QStringLiteral("Host a network game or join one, not both.\n");
+  if (parser.values(host).size() > 1 || parser.values(join).size() > 1 || parser.values(code).size() > 1)
+    return QStringLiteral("Give --host, --join and --code once each.\n");
+  if (parser.isSet(join) && !parser.positionalArguments().isEmpty())
+    return QStringLiteral("A guest plays the host's game: give no file with --join.\n");
+  bool number = false;
+  const uint port = parser.value(host).toUInt(&number);
+  if (parser.isSet(host) && (!number || port == 0 || port > 65535))
+    return QStringLiteral("--host wants a port number from 1 to 65535.\n");
+  if (parser.isSet(join) && !network::ParseAddress(parser.value(join)))
+    return QStringLiteral("--join wants the host's address and port: 192.168.1.20:5093, host.name:5093 or [::1]:5093.\n");
+  if (parser.isSet(join) && !parser.isSet(code) && qEnvironmentVariable("KALMEX_BUBBLES_CODE").isEmpty())
+    return QStringLiteral("--join wants the join code: --code CODE, --code - or KALMEX_BUBBLES_CODE.\n");
+  return std::nullopt;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -29,9 +58,27 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption greenEngine(QStringLiteral("green-engine"),
                                        QStringLiteral("Let the engine program started by COMMAND play Green, as --engine."),
                                        QStringLiteral("COMMAND"));
+  const QCommandLineOption host(
+      QStringLiteral("host"),
+      QStringLiteral("Host a network game on PORT for a friend at another computer, you playing Blue: a new 7 x 7 "
+                     "game, or the game of FILE when one is given."),
+      QStringLiteral("PORT"));
+  const QCommandLineOption join(
+      QStringLiteral("join"),
+      QStringLiteral("Join the network game hosted at ADDRESS:PORT (an IPv4 address, a host name, or [IPv6]:PORT)."),
+      QStringLiteral("ADDRESS:PORT"));
+  const QCommandLineOption code(
+      QStringLiteral("code"),
+      QStringLiteral("The join code of the network game. Since a command line can be seen by other users, the code "
+                     "may instead come from the environment variable KALMEX_BUBBLES_CODE, or, with --code -, from the "
+                     "first line of standard input. A host without a code makes one."),
+      QStringLiteral("CODE"));
   parser.addOption(engine);
   parser.addOption(blueEngine);
   parser.addOption(greenEngine);
+  parser.addOption(host);
+  parser.addOption(join);
+  parser.addOption(code);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A saved game (.kbsf) or a game record (.kbrec) to open once the language is chosen."),
                                QStringLiteral("[FILE]"));
@@ -62,7 +109,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   } else if (parser.positionalArguments().size() > 1) {
     line.message = QStringLiteral("Give at most one saved game.\n");
     line.exitCode = 1;
+  } else if (const auto fault = NetworkFault(parser, host, join, code)) {
+    line.message = *fault;
+    line.exitCode = 1;
   } else {
+    line.hostPort = parser.isSet(host) ? parser.value(host).toUShort() : 0;
+    line.join = parser.value(join);
+    line.code = parser.isSet(code) ? parser.value(code) : qEnvironmentVariable("KALMEX_BUBBLES_CODE");
     if (!parser.positionalArguments().isEmpty()) line.savedGame = parser.positionalArguments().constFirst();
     line.engine = green.value(0);
     line.blueEngine = blue.value(0);

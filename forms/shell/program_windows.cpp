@@ -36,9 +36,10 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs) {
 
 void ProgramWindows::ShowGame() {
   form1_->show();
-  if (startGame_.empty()) return;
-  // Its messages come up over the game; a file that fails leaves the start-up board.
-  form1_->OpenGameFile(std::exchange(startGame_, {}));
+  // Its messages come up over the game; a file that fails leaves the start-up board. A network
+  // game hosted from the command line plays on from the file's game.
+  if (!startGame_.empty()) form1_->OpenGameFile(std::exchange(startGame_, {}));
+  if (startNetwork_) std::exchange(startNetwork_, {})(*form1_);
 }
 
 // The members go in reverse order of their declaration, which is the order of creation.

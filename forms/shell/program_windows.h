@@ -8,6 +8,7 @@
 // handed what it needs when it is built. What the main window asks of the windows created
 // after it goes through this object, which does nothing for a window not yet built; and the
 // main window waits while a secondary window is up (SecondaryWindows).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,8 @@ class ProgramWindows : public MainWindowPeers {
 
   // A saved game to open, as Load game opens it, when the chooser first shows the game.
   void OpenAfterLanguageChoice(std::string path) { startGame_ = std::move(path); }
+  // Begins a network game (hosts or joins it) once the language is chosen.
+  void NetworkAfterLanguageChoice(std::function<void(TForm1&)> begin) { startNetwork_ = std::move(begin); }
 
   // MainWindowPeers
   void ShowSecondary(Secondary which) override;
@@ -53,6 +56,7 @@ class ProgramWindows : public MainWindowPeers {
   void ShowGame();
 
   std::string startGame_;
+  std::function<void(TForm1&)> startNetwork_;
   std::unique_ptr<TForm6> form6_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TAboutBox> aboutBox_;

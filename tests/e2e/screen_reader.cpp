@@ -22,6 +22,12 @@
 //       Counts the pixels in which two shots of the same size differ; succeeds when none do.
 //   screen_reader score <Score.dat> <name>
 //       Prints "<percentage> <bubbles>" of the high-score entry with that name.
+//   screen_reader position <columns> <rows> <move>...
+//       Plays the moves (in the game's notation) from the start of a new game with the rules
+//       core and prints CELLS of the position reached, and TO_MOVE (blue, green or over), as
+//       state prints them, and LAST, the last move's cells to click as "x1 y1 x2 y2" from the
+//       board's top-left corner: a bubble of the mover's that makes it, then its target;
+//       fails on a move against the rules.
 #include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
@@ -33,6 +39,8 @@
 #include <vector>
 
 #include "engine/score_table.h"
+#include "rules/notation.h"
+#include "rules/position.h"
 
 namespace {
 constexpr int kPitch = 31;  // a cell's width with one of its grid lines
@@ -266,6 +274,39 @@ int Usage() {
 }
 }  // namespace
 
+int Position(int columns, int rows, char** moves, int count) {
+  rules::Position p = rules::Position::Start(columns, rows);
+  const rules::BoardShape& shape = p.Shape();
+  std::string last;
+  for (int i = 0; i < count; ++i) {
+    const auto move = rules::MoveNamed(moves[i], shape);
+    std::vector<rules::Move> legal;
+    rules::LegalMoves(p, legal);
+    if (!move || p.IsOver() || std::find(legal.begin(), legal.end(), *move) == legal.end()) {
+      std::fprintf(stderr, "the move %s is against the rules\n", moves[i]);
+      return 1;
+    }
+    const rules::Move named = rules::WithSource(p, *move);
+    const auto centre = [&shape](int cell) {
+      return std::to_string(shape.X(cell) * kPitch + kPitch / 2 + 1) + ' ' +
+             std::to_string(shape.Y(cell) * kPitch + kPitch / 2 + 1);
+    };
+    last = centre(named.from) + ' ' + centre(named.to);
+    p.Play(*move);
+  }
+  std::string cells;
+  for (int y = 0; y < rows; ++y) {
+    if (y > 0) cells += '/';
+    for (int x = 0; x < columns; ++x) {
+      const auto owner = p.Owner(shape.CellAt(x, y));
+      cells += owner == rules::kBlue ? 'B' : owner == rules::kGreen ? 'G' : '.';
+    }
+  }
+  std::printf("CELLS='%s'\nTO_MOVE=%s\nLAST='%s'\n", cells.c_str(),
+              p.IsOver() ? "over" : p.ToMove() == rules::kBlue ? "blue" : "green", last.c_str());
+  return 0;
+}
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const std::string command = argc > 1 ? argv[1] : "";
@@ -281,5 +322,6 @@ int main(int argc, char** argv) {
   }
   if (command == "same" && argc == 4) return Same(Load(argv[2]), Load(argv[3]));
   if (command == "score" && argc == 4) return Score(argv[2], argv[3]);
+  if (command == "position" && argc >= 4) return Position(std::atoi(argv[2]), std::atoi(argv[3]), argv + 4, argc - 4);
   return Usage();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/play_plane.h"
 #include "game/press_rule.h"
+#include "game/remote_player.h"
 #include "game/seats.h"
 #include "game/table_rule.h"
 #include "tests/support/test_display.h"
@@ -36,7 +37,9 @@ struct Players {
   game::PersonPlayer person;
   Asked easy{Level::Easy}, normal{Level::Normal}, hard{Level::Hard}, expert{Level::Expert};
   Asked engineProgram{std::nullopt};
-  // "P" a person, "E" "N" "H" "X" a level, "e" an engine program; Blue's first.
+  game::RemotePlayer remote;  // a friend at another computer
+  // "P" a person, "E" "N" "H" "X" a level, "e" an engine program, "r" a friend at another
+  // computer; Blue's first.
   game::Seats Seat(const std::string& seating) {
     game::Seats seats;
     for (const rules::Player colour : {kBlue, kGreen}) seats.Sit(colour, Named(seating[colour]));
@@ -49,6 +52,7 @@ struct Players {
       case 'H': return hard;
       case 'X': return expert;
       case 'e': return engineProgram;
+      case 'r': return remote;
       default: return person;
     }
   }
@@ -62,7 +66,7 @@ TEST(Seats, WhatTheSeatingMeans) {
   };
   const Case cases[] = {
       {"PP", true, false, true}, {"PH", true, true, true}, {"HP", true, true, false},
-      {"EX", false, true, false}, {"ee", false, true, false},
+      {"EX", false, true, false}, {"ee", false, true, false}, {"Pr", true, true, true}, {"rP", true, true, false},
   };
   for (const Case& c : cases) {
     const game::Seats seats = p.Seat(c.seating);
@@ -72,6 +76,13 @@ TEST(Seats, WhatTheSeatingMeans) {
   }
   EXPECT_EQ(game::RecordName(p.person), "Person");
   EXPECT_EQ(game::RecordName(p.hard), "Hard");
+  // A network game's players by the names they chose, marked so that no name reads as a
+  // person's, a level's or a hint's mark when the record is opened again.
+  p.remote.SetName(QStringLiteral("Expert"));
+  EXPECT_EQ(game::RecordName(p.remote), "Expert (network)");
+  game::NetworkPerson me;
+  me.SetName(QStringLiteral("Ann (hint shown)"));
+  EXPECT_EQ(game::RecordName(me), "Ann (hint shown) (network)");
 }
 
 TEST(TableRule, AGameCountsForTheWeakestLevelAskedInItWhicheverColourItPlayed) {
@@ -81,6 +92,7 @@ TEST(TableRule, AGameCountsForTheWeakestLevelAskedInItWhicheverColourItPlayed) {
     const char* asked;  // the players asked for a move during the game, as named in Seat
     Level level;
     bool againstEngineProgram;
+    bool withFriend = false;
   };
   const Case cases[] = {
       {"PP", "", Level::Normal, false},
@@ -91,6 +103,9 @@ TEST(TableRule, AGameCountsForTheWeakestLevelAskedInItWhicheverColourItPlayed) {
       {"Pe", "e", Level::Normal, true},          // an engine program
       {"eP", "e", Level::Normal, true},          // on Blue too
       {"PP", "E", Level::Normal, false},         // people again by the end: Normal's table
+      {"Pr", "r", Level::Normal, false, true},   // a friend at another computer
+      {"rP", "r", Level::Normal, false, true},   // on Blue too
+      {"PH", "Hr", Level::Hard, false, true},    // a friend joined the game with Hard
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.seating) + " asked " + c.asked);
@@ -100,6 +115,7 @@ TEST(TableRule, AGameCountsForTheWeakestLevelAskedInItWhicheverColourItPlayed) {
     for (const char* a = c.asked; *a; ++a) rule.Asked(p.Named(*a), false);
     EXPECT_EQ(rule.Level(seats), c.level);
     EXPECT_EQ(rule.AgainstEngineProgram(seats), c.againstEngineProgram);
+    EXPECT_EQ(rule.WithFriend(), c.withFriend);
     EXPECT_FALSE(rule.Helped());
   }
 }
@@ -143,6 +159,9 @@ TEST(PressRule, TheBoardTakesAPressAtRestForAPlayerWhoAnswersThroughIt) {
       {"the computer on Blue is to move", "HP", kBlue, true, false, false, false},
       {"the person on Green is to move", "HP", kGreen, true, false, false, true},
       {"a watched game", "EX", kGreen, true, false, false, false},
+      {"a friend at another computer is to move, at the classic seating", "Pr", kGreen, true, false, false, false},
+      {"the person is to move against a friend", "Pr", kBlue, true, false, false, true},
+      {"a friend on Blue is to move", "rP", kBlue, true, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

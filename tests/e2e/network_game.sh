@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A network game as two friends play it, both copies on one display: one hosts from the command
+# line (the code on it), the other joins by address (the code from the environment); a fixed
+# list of moves is clicked on the board of the side to move, each board showing the position the
+# rules core computes after every move, to the end of the game on both; both copies keep the
+# same record, naming both players.
+# Usage: network_game.sh <game executable> <screen_reader>
+set -euo pipefail
+. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/network_lib.sh"
+e2e_start_display "$2"
+game="$1"
+trap network_cleanup EXIT
+port=$(free_port)
+
+start_host
+as_host
+wait_window '^Network game$' >/dev/null
+start_guest
+as_host
+wait_hidden '^Network game$'
+for n in $(seq 1 ${#moves[@]}); do play_move "$n"; done
+both_show ${#moves[@]}
+as_host
+wait_window '^Game Over$' >/dev/null
+as_guest
+wait_window '^Game Over$' >/dev/null
+wait_for 10 eval 'grep -q "^12\. " "$work/host/last-game.kbrec" && grep -q "^12\. " "$work/guest/last-game.kbrec"' ||
+  e2e_fail "the kept games lack the last move"
+[ "$(kept_moves host)" = "$(kept_moves guest)" ] ||
+  e2e_fail "the two sides kept different records: $(kept_moves host) --- $(kept_moves guest)"
+for colour in Blue Green; do
+  grep -q "^$colour: .* (network)\$" "$work/host/last-game.kbrec" || e2e_fail "the record does not name $colour's player"
+done
+grep -qx 'Result: Green wins 4-12' "$work/host/last-game.kbrec" || e2e_fail "the record's result: $(grep Result "$work/host/last-game.kbrec")"
+echo "both sides played ${#moves[@]} moves to Green's win and kept the same record"

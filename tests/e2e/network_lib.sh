@@ -1,0 +1,99 @@
+# SPDX-FileCopyrightText: 2026 The Kalmex Bubbles developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Shared by the network games' end-to-end scripts, which source it after e2e_lib.sh: two copies
+# of the game on one display, each in a folder of its own (its kept game and options there),
+# one hosting on a free port of the loopback address and one joining it; the moves of a fixed
+# list played by clicks on the board of the side to move, and checked against the rules core.
+
+# The fixed game on 4 x 4: twelve clones that fill the board, Green winning.
+columns=4 rows=4
+moves=(b3 b2 c2 c3 a3 a2 b4 c4 c1 b1 d2 d3)
+code="K7QP-2MXW-9D3F"
+host_pid="" guest_pid="" host_main="" guest_main=""
+
+# A port nothing listens on now, on the loopback address.
+free_port() {
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
+}
+
+network_cleanup() {
+  for pid in $host_pid $guest_pid; do kill -CONT "$pid" 2>/dev/null; kill "$pid" 2>/dev/null; done
+  for pid in $host_pid $guest_pid; do wait "$pid" 2>/dev/null || true; done
+  e2e_cleanup
+}
+
+# start_copy <folder> <arguments...>: a copy of the program in $work/<folder>, started there;
+# prints nothing, sets game_pid.
+start_copy() {
+  local folder="$work/$1"
+  shift
+  mkdir -p "$folder"
+  cp "$game" "$folder/kalmex-bubbles"
+  cp "$(dirname "$game")"/rules_en.txt "$(dirname "$game")"/rules_cz.txt "$folder/"
+  (cd "$folder" && XDG_CONFIG_HOME="$folder/config" exec ./kalmex-bubbles "$@" >"$folder/game.log" 2>&1) &
+  game_pid=$!
+}
+
+# The host: a copy in host/ that hosts the 4 x 4 game of a record on the port, the code on its
+# command line; sets host_pid and host_main.
+start_host() {
+  mkdir -p "$work/host"
+  printf 'Kalmex Bubbles record 1\nBoard: 4x4\nMoves:\nEnd.\n' >"$work/host/start.kbrec"
+  start_copy host --host "$port" --code "$code" start.kbrec
+  host_pid=$game_pid
+  host_main=$(choose_language english)
+}
+
+# The guest: a copy in guest/ that joins by address, the code from the environment; sets
+# guest_pid and guest_main.
+start_guest() {
+  KALMEX_BUBBLES_CODE="$code" start_copy guest --join "127.0.0.1:$port"
+  guest_pid=$game_pid
+  guest_main=$(choose_language english)
+}
+
+# as_host / as_guest: the copy the next window look-ups and clicks are about.
+as_host() { game_pid=$host_pid main=$host_main; }
+as_guest() { game_pid=$guest_pid main=$guest_main; }
+
+# expect_position <n>: sets EXPECTED, EXPECTED_TURN and LAST for the first n moves of the list.
+expect_position() {
+  eval "$("$reader" position "$columns" "$rows" "${moves[@]:0:$1}")"
+  EXPECTED="$CELLS" EXPECTED_TURN="$TO_MOVE"
+}
+
+# shows_position <n>: whether the current copy's board shows the position after n moves, at rest.
+shows_position() {
+  read_board "$main" "$columns" "$rows"
+  [ "$FOUND" = 1 ] && [ "$CELLS" = "$EXPECTED" ] && [ "$UNSURE" = 0 ] && [ "$HATCHED" = 0 ]
+}
+
+# both_show <n>: waits until both boards show the position after n moves.
+both_show() {
+  expect_position "$1"
+  as_host
+  wait_for 20 shows_position "$1" || e2e_fail "the host shows $CELLS after $1 moves, not $EXPECTED"
+  as_guest
+  wait_for 20 shows_position "$1" || e2e_fail "the guest shows $CELLS after $1 moves, not $EXPECTED"
+}
+
+# play_move <n>: the n-th move of the list (from 1), clicked on the board of the side to move
+# (the host plays Blue), once both boards show the position before it.
+play_move() {
+  both_show $(($1 - 1))
+  eval "$("$reader" position "$columns" "$rows" "${moves[@]:0:$1}")"
+  local click=($LAST)
+  if [ $(($1 % 2)) -eq 1 ]; then as_host; else as_guest; fi
+  read_board "$main" "$columns" "$rows"
+  local try
+  for try in 1 2 3 4 5 6; do
+    click "$main" $((BOARD_X + click[0])) $((BOARD_Y + click[1]))
+    wait_for 2 eval 'read_board "$main" "$columns" "$rows"; [ "$HATCHED" -gt 0 ]' && break
+    [ "$try" -lt 6 ] || e2e_fail "selecting the bubble for move $1 (${moves[$1 - 1]}) hatched no cell: $CELLS"
+  done
+  click "$main" $((BOARD_X + click[2])) $((BOARD_Y + click[3]))
+}
+
+# The kept game's record from its board line on (the date and program lines aside).
+kept_moves() { sed -n '/^Board:/,$p' "$work/$1/last-game.kbrec"; }
