@@ -60,6 +60,8 @@ bus_pid=""
 avahi_pid=""
 cleanup() {
   local pid
+  # The test program stops our daemon and starts another; whichever runs, its pid file is here.
+  avahi-daemon --kill 2>/dev/null || true
   for pid in $avahi_pid $bus_pid; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -97,6 +99,6 @@ done
 echo "avahi-daemon running on loopback after $((SECONDS - start)) s"
 
 status=0
-KB_DISCOVERY_HOST="kalmex-test.local" "$program" || status=$?
+KB_DISCOVERY_HOST="kalmex-test.local" KB_AVAHI_CONFIG="$avahi_config" "$program" || status=$?
 echo "discovery test: exit $status after $((SECONDS - start)) s"
 exit "$status"

@@ -14,6 +14,7 @@
 #include <QDBusObjectPath>
 #include <QDeadlineTimer>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <cstdio>
@@ -147,6 +148,45 @@ TEST(AvahiInNamespace, WhatOthersAnnounceIsShownCleaned) {
   EXPECT_EQ(game.port, 6000);
   EXPECT_EQ(game.version, QStringLiteral("1[2J"));
   EXPECT_EQ(game.board, QString()) << "no board size";
+}
+
+// Last, since it stops the daemon the script started: the browser and the publisher say the
+// daemon is gone, and both take up their work again when a new one comes.
+TEST(AvahiInNamespace, BothComeBackWithTheDaemon) {
+  const QString config = qEnvironmentVariable("KB_AVAHI_CONFIG");
+  ASSERT_FALSE(config.isEmpty()) << "KB_AVAHI_CONFIG names the daemon's configuration";
+  network::GameBrowser browser;
+  browser.Start();
+  network::GamePublisher publisher;
+  publisher.Publish(QStringLiteral("Carol's game"), 7000, 5, 5);
+  ASSERT_TRUE(Publishes(publisher));
+  ASSERT_TRUE(publisher.Published()) << publisher.Reason().toStdString();
+  ASSERT_TRUE(WaitFor([&] { return Found(browser, QStringLiteral("Carol's game")).has_value(); }));
+
+  ASSERT_EQ(QProcess::execute(QStringLiteral("avahi-daemon"), {QStringLiteral("--kill")}), 0);
+  ASSERT_TRUE(WaitFor([&] { return browser.Unavailable() && publisher.Unavailable(); }));
+  EXPECT_TRUE(browser.Games().isEmpty());
+  EXPECT_FALSE(publisher.Published());
+  EXPECT_TRUE(browser.Reason().contains(QStringLiteral("is not running"))) << browser.Reason().toStdString();
+  EXPECT_TRUE(publisher.Reason().contains(QStringLiteral("is not running"))) << publisher.Reason().toStdString();
+
+  // A new daemon, ours, stopped when the test ends (the script stops it too, should we not).
+  QProcess daemon;
+  daemon.setProcessChannelMode(QProcess::ForwardedChannels);
+  daemon.start(QStringLiteral("avahi-daemon"), {QStringLiteral("--no-drop-root"), QStringLiteral("--no-chroot"),
+                                                QStringLiteral("--no-rlimits"), QStringLiteral("--no-proc-title"),
+                                                QStringLiteral("-f"), config});
+  ASSERT_TRUE(daemon.waitForStarted(kWaitMs));
+  EXPECT_TRUE(WaitFor([&] { return publisher.Published(); })) << publisher.Reason().toStdString();
+  EXPECT_TRUE(WaitFor([&] { return Found(browser, QStringLiteral("Carol's game")).has_value(); }))
+      << browser.Reason().toStdString();
+  EXPECT_FALSE(browser.Unavailable());
+  if (const auto game = Found(browser, QStringLiteral("Carol's game"))) {
+    EXPECT_EQ(game->port, 7000);
+    EXPECT_EQ(game->board, QStringLiteral("5x5"));
+  }
+  daemon.terminate();
+  EXPECT_TRUE(daemon.waitForFinished(kWaitMs));
 }
 
 }  // namespace
