@@ -36,7 +36,9 @@ QList<QByteArray> TxtOf(const QVariant& value) {
     argument >> record;
     records.append(record);
   }
-  // The rest is not read; what was read is enough.
+  // Closes the array whether or not it was read to its end: the reader of its items is freed
+  // only here.
+  argument.endArray();
   return records;
 }
 

@@ -69,7 +69,7 @@ void GamePublisher::Start() {
     connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &GamePublisher::OnDaemonBack);
     bus.connect(QLatin1String(avahi::kService), QLatin1String(avahi::kServerPath),
                 QLatin1String(avahi::kServerInterface), QStringLiteral("StateChanged"), this,
-                SLOT(OnServerStateChanged(int, QString)));
+                SLOT(OnServerStateChanged(int,QString)));
   }
   // Services are added only while the daemon runs: while it registers its host name it would
   // take them and then have to withdraw them again.

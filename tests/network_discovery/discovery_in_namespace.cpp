@@ -148,6 +148,16 @@ TEST(AvahiInNamespace, WhatOthersAnnounceIsShownCleaned) {
   EXPECT_EQ(game.port, 6000);
   EXPECT_EQ(game.version, QStringLiteral("1[2J"));
   EXPECT_EQ(game.board, QString()) << "no board size";
+
+  // More TXT items than are read: the reader stops early (and, under the sanitizers, must still
+  // let go of the rest). The daemon does not keep the items' order, so which are read is not
+  // looked at.
+  QList<QByteArray> padded;
+  for (int i = 0; i < 2 * network::kMaxTxtItems; ++i) padded.append("pad" + QByteArray::number(i) + "=1");
+  const QString padded_error = AnnounceRaw(QStringLiteral("Padded game"), 6001, padded);
+  ASSERT_TRUE(padded_error.isEmpty()) << padded_error.toStdString();
+  ASSERT_TRUE(WaitFor([&] { return Found(browser, QStringLiteral("Padded game")).has_value(); }));
+  EXPECT_EQ(Found(browser, QStringLiteral("Padded game"))->port, 6001);
 }
 
 // Last, since it stops the daemon the script started: the browser and the publisher say the
