@@ -24,11 +24,9 @@ inline constexpr char kServiceBrowserInterface[] = "org.freedesktop.Avahi.Servic
 // AVAHI_IF_UNSPEC and AVAHI_PROTO_UNSPEC: every interface, every address family.
 inline constexpr int kAnyInterface = -1;
 inline constexpr int kAnyProtocol = -1;
-inline constexpr int kProtocolInet6 = 1;
 
 // The daemon's states (AvahiServerState) and an entry group's (AvahiEntryGroupState).
 inline constexpr int kServerRunning = 2;
-inline constexpr int kGroupUncommitted = 0;
 inline constexpr int kGroupEstablished = 2;
 inline constexpr int kGroupCollision = 3;
 inline constexpr int kGroupFailure = 4;
