@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "forms/spin_edit.h"
-#include "network/discovery.h"
+#include "network/discovery_browser.h"
 
 namespace forms {
 
@@ -133,6 +133,8 @@ QWidget* NetworkGameDialog::BuildJoin() {
 
   browser_ = new network::GameBrowser(this);
   connect(browser_, &network::GameBrowser::changed, this, &NetworkGameDialog::ShowFound);
+  connect(browser_, &network::GameBrowser::unavailable, this, &NetworkGameDialog::ShowFound);
+  browser_->Start();
   connect(found_, &QListWidget::currentRowChanged, this, &NetworkGameDialog::PickFound);
   ShowFound();
   return page;
@@ -214,15 +216,22 @@ void NetworkGameDialog::Joining(const QString& address) {
   RetranslateUi();
 }
 
+namespace {
+
+// "192.168.1.20:5093", "[fe80::1%eth0]:5093": as the join box reads it back.
+QString AddressAndPort(const QHostAddress& address, quint16 port) {
+  const QString host = address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']'
+                                                                          : address.toString();
+  return host + u':' + QString::number(port);
+}
+
+}  // namespace
+
 void NetworkGameDialog::ShowWhereToJoin() {
   const network::Connection* connection = network_.Connection();
   if (!connection || !connection->IsHost()) return;
   QStringList lines;
-  for (const QHostAddress& address : connection->Addresses()) {
-    const QString text = address.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + address.toString() + u']'
-                                                                             : address.toString();
-    lines << text + u':' + QString::number(connection->Port());
-  }
+  for (const QHostAddress& address : connection->Addresses()) lines << AddressAndPort(address, connection->Port());
   lines << QString() << tr("Join code: %1").arg(connection->Code());
   whereToJoin_->setText(lines.join(u'\n'));
 }
@@ -230,12 +239,13 @@ void NetworkGameDialog::ShowWhereToJoin() {
 void NetworkGameDialog::ShowFound() {
   found_->clear();
   for (const network::FoundGame& game : browser_->Games()) {
-    auto* item = new QListWidgetItem(tr("%1 (%2) at %3").arg(game.name, game.board, game.address), found_);
-    item->setData(Qt::UserRole, game.address + u':' + QString::number(game.port));
+    if (game.addresses.isEmpty()) continue;
+    const QString where = AddressAndPort(game.addresses.constFirst(), game.port);
+    auto* item = new QListWidgetItem(tr("%1 (%2) at %3").arg(game.name, game.board, where), found_);
+    item->setData(Qt::UserRole, where);
   }
-  const bool none = found_->count() == 0;
-  foundEmpty_->setVisible(none);
-  foundEmpty_->setText(browser_->Available() ? tr("No game is waiting on the local network yet.") : browser_->Reason());
+  foundEmpty_->setVisible(found_->count() == 0);
+  foundEmpty_->setText(browser_->Unavailable() ? browser_->Reason() : tr("No game is waiting on the local network yet."));
 }
 
 void NetworkGameDialog::PickFound() {

@@ -31,6 +31,7 @@ NetworkGame::~NetworkGame() {
 void NetworkGame::Host(const network::HostSettings& settings) {
   End();
   me_.SetName(settings.name);
+  announcedName_ = settings.name;
   connection_ = network::Connection::Host(settings);
   Wire();
 }
@@ -44,7 +45,10 @@ void NetworkGame::Join(const network::JoinSettings& settings) {
 
 void NetworkGame::Wire() {
   network::Connection* c = connection_.get();
-  connect(c, &network::Connection::listening, this, &NetworkGame::waiting);
+  connect(c, &network::Connection::listening, this, [this] {
+    Announce(true);
+    emit waiting();
+  });
   connect(c, &network::Connection::gameReplaced, this, [this](const QString& why) { replacedWhy_ = why; });
   connect(c, &network::Connection::started, this, &NetworkGame::Started);
   connect(c, &network::Connection::moveReceived, this, [this](int, rules::Move move) { friend_.Arrived(move); });
@@ -53,7 +57,10 @@ void NetworkGame::Wire() {
     emit takeBackAsked();
   });
   connect(c, &network::Connection::takeBackAnswered, this, &NetworkGame::TakeBackAnswered);
-  connect(c, &network::Connection::peerGone, this, &NetworkGame::friendGone);
+  connect(c, &network::Connection::peerGone, this, [this](const QString& why) {
+    Announce(true);  // for the friend's return
+    emit friendGone(why);
+  });
   connect(c, &network::Connection::connectionEnded, this, &NetworkGame::connectionRefused);
   connect(c, &network::Connection::failed, this, [this](const QString& why) {
     End();
@@ -88,6 +95,7 @@ bool NetworkGame::HoldsAgreedGame() const {
 }
 
 void NetworkGame::Started() {
+  Announce(false);
   friend_.SetName(connection_->PeerName());
   friend_.NewGame();
   pendingTakeBack_.reset();
@@ -165,8 +173,21 @@ void NetworkGame::TakeBackWhenAtRest() {
   game_.TakeBackTo(toMoves);
 }
 
+void NetworkGame::Announce(bool on) {
+  if (!connection_ || !connection_->IsHost()) return;
+  if (!on) {
+    if (publisher_) publisher_->Withdraw();
+    return;
+  }
+  // Made only when a game is hosted: finding the system's bus may take a moment.
+  if (!publisher_) publisher_ = std::make_unique<network::GamePublisher>();
+  const rules::BoardShape& shape = connection_->Game().start.Shape();
+  publisher_->Publish(announcedName_, connection_->Port(), shape.Columns(), shape.Rows());
+}
+
 void NetworkGame::End() {
   if (!connection_) return;
+  Announce(false);
   // The game stays on the board: this side's person plays on under no network name, and the
   // computer in the friend's seat.
   const rules::Player mine = connection_->MyColour();

@@ -17,6 +17,7 @@
 
 #include "game/game_player.h"
 #include "game/remote_player.h"
+#include "network/discovery_publisher.h"
 #include "network/network_game.h"
 #include "record/game_record.h"
 
@@ -84,11 +85,15 @@ class NetworkGame : public QObject {
   void TakeBack(std::size_t toMoves);
   void TakeBackWhenAtRest();
   void End();
+  // The host's game shows on the local network while it waits for a guest.
+  void Announce(bool on);
 
   GameInProgress& game_;
   std::function<GamePlayer&()> computer_;
   std::unique_ptr<network::Connection> connection_;
   QPointer<network::Connection> ending_;  // the connection just ended, deleted later
+  std::unique_ptr<network::GamePublisher> publisher_;  // made when first hosting
+  QString announcedName_;
   RemotePlayer friend_;
   NetworkPerson me_;
   bool standIn_ = false;                        // the computer plays while the friend is gone

@@ -29,6 +29,9 @@ start_copy() {
   local folder="$work/$1"
   shift
   mkdir -p "$folder"
+  # Nothing is announced beyond this machine: the copies find no system bus, so no discovery
+  # daemon hears of their games.
+  export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
   cp "$game" "$folder/kalmex-bubbles"
   cp "$(dirname "$game")"/rules_en.txt "$(dirname "$game")"/rules_cz.txt "$folder/"
   (cd "$folder" && XDG_CONFIG_HOME="$folder/config" exec ./kalmex-bubbles "$@" >"$folder/game.log" 2>&1) &

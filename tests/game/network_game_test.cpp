@@ -54,6 +54,8 @@ bool RunUntil(Side& a, Side& b, const std::function<bool()>& done) {
 class NetworkGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A hosted game is announced on the local network: here, to no bus and no daemon.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/kalmex-bubbles-test-bus");
     NeedApplication();
     network::HostSettings settings;
     settings.code = kCode;
