@@ -4,10 +4,10 @@
 
 # Checks that the program's layers depend on each other one way only: every file of a layer
 # includes headers of its own folder and of the layers it is allowed to use, nothing else of
-# ours; Qt is used only by the game in progress (Qt Core), the windows and the tools (the
-# artwork's, Qt Gui); nothing below the windows includes a Qt Widgets header; and inside forms/,
-# the board's view (board/) and its accessibility (accessibility/) use neither the windows nor
-# the program's shell (shell/), which sit above them.
+# ours; Qt is used only by the network game (Qt Core and Qt Network), the game in progress (Qt
+# Core), the windows and the tools (the artwork's, Qt Gui); nothing below the windows includes a
+# Qt Widgets header; and inside forms/, the board's view (board/) and its accessibility
+# (accessibility/) use neither the windows nor the program's shell (shell/), which sit above them.
 # Usage: check_layers.sh SOURCE_DIR QT_WIDGETS_INCLUDE_DIR
 # Prints each offending line and exits 1 if there is any.
 set -euo pipefail
@@ -25,11 +25,12 @@ declare -A allowed=(
   [engine_program]="engine_program protocol computer rules platform"
   [arena]="arena record protocol computer rules platform"
   [tools]="tools arena record protocol computer rules platform"
-  [game]="game record engine computer protocol rules platform"
-  [forms]="forms game record engine computer protocol rules platform resources"
+  [network]="network record rules"
+  [game]="game network record engine computer protocol rules platform"
+  [forms]="forms game network record engine computer protocol rules platform resources"
 )
 # The layers that may include Qt at all; below them, no Qt header.
-declare -A qt=([game]=core [forms]=widgets [tools]=gui)
+declare -A qt=([network]=core [game]=core [forms]=widgets [tools]=gui)
 
 # The names of the Qt Widgets headers (QWidget, QMainWindow, qaction.h, ...).
 declare -A widget_headers=()
