@@ -77,3 +77,16 @@ write("record", "off_the_board", RECORD.replace(b"2. f6", b"2. h6"))
 write("record", "crlf", RECORD.replace(b"\n", b"\r\n"))
 write("record", "signed_round", b"Kalmex Bubbles record 1\nBoard: 3x3\nStart: BBB/B.G/GGG\nTo move: Green\n"
       b"Round: -0\nMoves:\n1. b2 Green Hard\nEnd.\n")
+
+HEX32 = b"00112233445566778899aabbccddeeff"
+write("message", "greeting", b"KALMEX-BUBBLES 1 " + HEX32 + b" " + HEX32 + b"\r\n")
+write("message", "greeting_of_another_version", b"KALMEX-BUBBLES 2 " + HEX32 + b"\n")
+write("message", "hello_and_resume", b"HELLO " + HEX32 + b" " + HEX32 * 2 + b"\nRESUME " + HEX32 + b" " + HEX32 * 2 + b"\n")
+write("message", "welcome_denied_busy", b"WELCOME " + HEX32 * 2 + b"\nDENIED code\nBUSY\n")
+write("message", "game_and_history", b"GAME 7x7 B.....G/......./......./......./......./......./G.....B blue 1 green 3\n"
+      b"HISTORY b6 a1c3 f2\n")
+write("message", "sealed_play", b"1 " + HEX32 + b" NAME Jana Nov\xc3\xa1kov\xc3\xa1\n2 " + HEX32 + b" MOVE 4 s12\n3 " + HEX32
+      + b" TAKEBACK 2\n4 " + HEX32 + b" TAKEBACK-YES\n5 " + HEX32 + b" ALIVE\n6 " + HEX32 + b" LEAVE see you\n")
+write("message", "too_long", b"NAME " + b"x" * 600 + b"\n")
+write("message", "not_text", b"NAME \xc3\x28\nMOVE 1 c3\x00\n")
+write("message", "unknown", b"GET / HTTP/1.1\r\nHost: example\r\n\r\n")

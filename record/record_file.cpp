@@ -49,44 +49,10 @@ std::optional<int> Number(std::string_view s) {
   return n;
 }
 
-// Whether a line is UTF-8 text without control characters (a tab is let through).
-bool IsText(std::string_view line) {
-  for (std::size_t i = 0; i < line.size();) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c < 0x80) {
-      if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
-      ++i;
-      continue;
-    }
-    const int extra = c >= 0xF0 ? (c <= 0xF4 ? 3 : -1) : c >= 0xE0 ? 2 : c >= 0xC2 ? 1 : -1;
-    if (extra < 0 || i + std::size_t(extra) >= line.size()) return false;
-    std::uint32_t code = c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      const auto d = static_cast<unsigned char>(line[i + std::size_t(k)]);
-      if ((d & 0xC0) != 0x80) return false;
-      code = (code << 6) | (d & 0x3F);
-    }
-    // Overlong forms, the surrogates and what lies past the last code point are no text.
-    static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
-    i += std::size_t(extra) + 1;
-  }
-  return true;
-}
-
 std::optional<rules::Player> ColourNamed(std::string_view name) {
   for (std::size_t i = 0; i < kColourNames.size(); ++i)
     if (kColourNames[i] == name) return rules::Player(i);
   return std::nullopt;
-}
-
-// Whether the player to move may make the move: its target empty, its bubble the mover's (a
-// clone without one needs a bubble of the mover's next to the target).
-bool Legal(const rules::Position& p, rules::Move m) {
-  const rules::Player me = p.ToMove();
-  if (p.Owner(m.to) != rules::kNoOwner) return false;
-  if (m.HasSource()) return p.Owner(m.from) == me;
-  return (p.Shape().Near(m.to) & p.Bubbles(me)).Any();
 }
 
 struct Header {
@@ -194,20 +160,9 @@ class Reader {
       return std::nullopt;
     }
     const rules::BoardShape& shape = game_.start.Shape();
-    rules::Position p = rules::Position::Empty(shape.Columns(), shape.Rows(), rules::kBlue);
-    std::string_view rows = start->value;
-    for (int y = 0; y < shape.Rows(); ++y) {
-      const std::size_t slash = rows.find('/');
-      const std::string_view row = rows.substr(0, slash);
-      if (int(row.size()) != shape.Columns() || (slash == std::string_view::npos) != (y == shape.Rows() - 1))
-        return Refusal{start->line, Fault::BadStart, start->value};
-      for (int x = 0; x < shape.Columns(); ++x) {
-        const char c = row[std::size_t(x)];
-        if (c != '.' && c != 'B' && c != 'G') return Refusal{start->line, Fault::BadStart, std::string(1, c)};
-        if (c != '.') p.Put(shape.CellAt(x, y), c == 'B' ? rules::kBlue : rules::kGreen);
-      }
-      rows.remove_prefix(slash == std::string_view::npos ? rows.size() : slash + 1);
-    }
+    auto read = ReadBoardText(start->value, shape.Columns(), shape.Rows(), rules::kBlue);
+    if (const auto* fault = std::get_if<std::string>(&read)) return Refusal{start->line, Fault::BadStart, *fault};
+    rules::Position p = std::get<rules::Position>(read);
     if (toMove) {
       const auto colour = ColourNamed(toMove->value);
       if (!colour) return Refusal{toMove->line, Fault::BadToMove, toMove->value};
@@ -294,6 +249,37 @@ class Reader {
 
 }  // namespace
 
+bool IsText(std::string_view line) {
+  for (std::size_t i = 0; i < line.size();) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+      ++i;
+      continue;
+    }
+    const int extra = c >= 0xF0 ? (c <= 0xF4 ? 3 : -1) : c >= 0xE0 ? 2 : c >= 0xC2 ? 1 : -1;
+    if (extra < 0 || i + std::size_t(extra) >= line.size()) return false;
+    std::uint32_t code = c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto d = static_cast<unsigned char>(line[i + std::size_t(k)]);
+      if ((d & 0xC0) != 0x80) return false;
+      code = (code << 6) | (d & 0x3F);
+    }
+    // Overlong forms, the surrogates and what lies past the last code point are no text.
+    static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+    i += std::size_t(extra) + 1;
+  }
+  return true;
+}
+
+bool Legal(const rules::Position& p, rules::Move m) {
+  const rules::Player me = p.ToMove();
+  if (p.Owner(m.to) != rules::kNoOwner) return false;
+  if (m.HasSource()) return p.Owner(m.from) == me;
+  return (p.Shape().Near(m.to) & p.Bubbles(me)).Any();
+}
+
 std::string_view OutcomeName(rules::Outcome outcome) {
   switch (outcome) {
     case rules::Outcome::BlueWins: return "Blue wins";
@@ -314,6 +300,25 @@ std::string BoardText(const rules::Position& position) {
     }
   }
   return text;
+}
+
+std::variant<rules::Position, std::string> ReadBoardText(std::string_view text, int columns, int rows,
+                                                         rules::Player toMove) {
+  rules::Position p = rules::Position::Empty(columns, rows, toMove);
+  const rules::BoardShape& shape = p.Shape();
+  std::string_view rest = text;
+  for (int y = 0; y < rows; ++y) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view row = rest.substr(0, slash);
+    if (int(row.size()) != columns || (slash == std::string_view::npos) != (y == rows - 1)) return std::string(text);
+    for (int x = 0; x < columns; ++x) {
+      const char c = row[std::size_t(x)];
+      if (c != '.' && c != 'B' && c != 'G') return std::string(1, c);
+      if (c != '.') p.Put(shape.CellAt(x, y), c == 'B' ? rules::kBlue : rules::kGreen);
+    }
+    rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+  }
+  return p;
 }
 
 std::string WriteRecord(const GameRecord& game) {

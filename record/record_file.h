@@ -67,5 +67,15 @@ std::string_view OutcomeName(rules::Outcome outcome);
 // The board as the "Start" header writes it: rows from the top, '/' between them, 'B' Blue,
 // 'G' Green, '.' empty.
 std::string BoardText(const rules::Position& position);
+// The position such a text gives on a board of the size (one the rules allow), with the player
+// to move; or the part of the text at fault.
+std::variant<rules::Position, std::string> ReadBoardText(std::string_view text, int columns, int rows,
+                                                         rules::Player toMove);
+
+// Whether a line is UTF-8 text without control characters (a tab is let through).
+bool IsText(std::string_view line);
+// Whether the player to move may make the move: its target empty, its bubble the mover's (a
+// clone without one needs a bubble of the mover's next to the target).
+bool Legal(const rules::Position& p, rules::Move m);
 
 }  // namespace record

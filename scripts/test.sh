@@ -84,7 +84,7 @@ stage_done tsan
 # goes to a scratch folder, and an input that breaks a check or crashes fails the run.
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
-for pair in saved_game:saved_game score_table:score record:record; do
+for pair in saved_game:saved_game score_table:score record:record message:message; do
   target="${pair%%:*}" seeds="$here/fuzz/corpus/${pair##*:}"
   scratch="$here/build-fuzz/runs/$target"
   rm -rf "$scratch"
