@@ -85,7 +85,7 @@ void GameInProgress::UseShapes(bool on, engine::ImageLists lists) {
   engine::DrawIndicator(game_, game_.TurnFinished ? rules::Opponent(mover) : mover);
 }
 
-bool GameInProgress::TakesPress() const { return BoardTakesPress(game_, seats_, loop_.Busy()); }
+bool GameInProgress::TakesPress() const { return !boardHeld_ && BoardTakesPress(game_, seats_, loop_.Busy()); }
 
 void GameInProgress::ClickCell(rules::Cell cell) {
   EndHint();

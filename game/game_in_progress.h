@@ -98,8 +98,10 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // on, as a helped game (like Undo); does nothing while the board may not be replaced.
   void PlayFrom(std::size_t ply);
 
-  // Whether a press on the board is taken now (press_rule.h).
+  // Whether a press on the board is taken now (press_rule.h), and none while the board is held
+  // (a friend at another computer is asked to take back a move, and the answer is awaited).
   bool TakesPress() const;
+  void HoldBoard(bool held) { boardHeld_ = held; }
   // A press on a cell of the board, by the mouse or the keyboard; ignored unless taken.
   void ClickCell(rules::Cell cell);
   // Takes back the moves since the last position of a person to move, or makes them again;
@@ -247,6 +249,7 @@ class GameInProgress : public QObject, private engine::BoardHost {
   std::array<std::unique_ptr<EngineProgramPlayer>, 2> engineProgram_;  // a colour's, with --engine
 
   Seats seats_;
+  bool boardHeld_ = false;
   Timeline timeline_;
   TableRule table_;
   TurnLoop loop_;

@@ -37,9 +37,15 @@ void NetworkGame::Host(const network::HostSettings& settings) {
 }
 
 void NetworkGame::Join(const network::JoinSettings& settings) {
+  // Joining the same host again goes on with the game this side held, if the host still
+  // holds it; otherwise the host's game stands and the guest is told.
+  const bool again = joined_ == std::pair(settings.host, settings.port);
   End();
   me_.SetName(settings.name);
-  connection_ = network::Connection::Join(settings);
+  network::JoinSettings join = settings;
+  if (again) join.held = SharedGameOf(game_.RecordUpToBoard());
+  joined_ = {settings.host, settings.port};
+  connection_ = network::Connection::Join(join);
   Wire();
 }
 
@@ -59,6 +65,9 @@ void NetworkGame::Wire() {
   connect(c, &network::Connection::takeBackAnswered, this, &NetworkGame::TakeBackAnswered);
   connect(c, &network::Connection::peerGone, this, [this](const QString& why) {
     Announce(true);  // for the friend's return
+    game_.HoldBoard(false);
+    askedTarget_.reset();
+    friendAsked_.reset();
     emit friendGone(why);
   });
   connect(c, &network::Connection::connectionEnded, this, &NetworkGame::connectionRefused);
@@ -101,6 +110,7 @@ void NetworkGame::Started() {
   pendingTakeBack_.reset();
   askedTarget_.reset();
   friendAsked_.reset();
+  game_.HoldBoard(false);
   const bool same = HoldsAgreedGame();
   SeatPlayers();
   if (!same) game_.LoadRecord(AgreedRecord(), false);
@@ -142,6 +152,8 @@ bool NetworkGame::CanAskTakeBack() const {
 bool NetworkGame::AskTakeBack() {
   if (!CanAskTakeBack()) return false;
   askedTarget_ = game_.UndoTarget();
+  // No move here until the friend answers: the question is about this position.
+  game_.HoldBoard(true);
   connection_->AskTakeBack(int(*askedTarget_));
   return true;
 }
@@ -154,6 +166,7 @@ void NetworkGame::AnswerTakeBack(bool yes) {
 }
 
 void NetworkGame::TakeBackAnswered(bool yes) {
+  game_.HoldBoard(false);
   if (yes && askedTarget_) TakeBack(*askedTarget_);
   askedTarget_.reset();
   emit takeBackAnswered(yes);
@@ -194,6 +207,9 @@ void NetworkGame::End() {
   if (&game_.PlayerOf(mine) == &me_) game_.SetPlayer(mine, game_.Person());
   if (&game_.PlayerOf(rules::Player(1 - mine)) == &friend_) game_.SetPlayer(rules::Player(1 - mine), computer_());
   friend_.Stop();
+  game_.HoldBoard(false);
+  askedTarget_.reset();
+  friendAsked_.reset();
   // Perhaps from inside one of the connection's signals: it goes once that has returned, or
   // with this object, whichever comes first.
   connection_->disconnect(this);

@@ -94,6 +94,7 @@ class NetworkGame : public QObject {
   QPointer<network::Connection> ending_;  // the connection just ended, deleted later
   std::unique_ptr<network::GamePublisher> publisher_;  // made when first hosting
   QString announcedName_;
+  std::pair<QString, quint16> joined_;  // the host this side last joined
   RemotePlayer friend_;
   NetworkPerson me_;
   bool standIn_ = false;                        // the computer plays while the friend is gone

@@ -54,9 +54,6 @@ bool RunUntil(Side& a, Side& b, const std::function<bool()>& done) {
 class NetworkGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A hosted game is announced on the local network: here, to no bus and no daemon.
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/kalmex-bubbles-test-bus");
-    NeedApplication();
     network::HostSettings settings;
     settings.code = kCode;
     settings.name = QStringLiteral("Ann");
@@ -65,7 +62,12 @@ class NetworkGameTest : public ::testing::Test {
     host.network.Host(settings);
     ASSERT_TRUE(host.network.On());
     ASSERT_TRUE(RunUntil(host, guest, [this] { return host.network.Connection()->Port() != 0; }));
-    guest.network.Join({QStringLiteral("127.0.0.1"), host.network.Connection()->Port(), kCode, QStringLiteral("Bob")});
+    network::JoinSettings join;
+    join.host = QStringLiteral("127.0.0.1");
+    join.port = host.network.Connection()->Port();
+    join.code = kCode;
+    join.name = QStringLiteral("Bob");
+    guest.network.Join(join);
     ASSERT_TRUE(RunUntil(host, guest, [this] { return host.started && guest.started; })) << "the guest never got in";
   }
 
@@ -83,6 +85,14 @@ class NetworkGameTest : public ::testing::Test {
         << "move " << n << " (" << moves[n - 1] << ") did not reach both boards";
   }
 
+  // Before the games, which need it.
+  struct Application {
+    Application() {
+      // A hosted game is announced on the local network: here, to no bus and no daemon.
+      qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/kalmex-bubbles-test-bus");
+      NeedApplication();
+    }
+  } application;
   Side host, guest;
 };
 
