@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kNonceBytes = 16;
 
-bool IsWildcard(const QHostAddress& address) {
-  return address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
-}
-
 }  // namespace
 
 HostConnection::HostConnection(const HostSettings& settings, QObject* parent)
@@ -64,14 +60,7 @@ void HostConnection::NewCode(const QString& code) {
 
 QList<QHostAddress> HostConnection::Addresses() const {
   if (!server_.isListening()) return {};
-  if (!IsWildcard(listenOn_)) return {listenOn_};
-  QList<QHostAddress> addresses, loopback;
-  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-    const bool family = listenOn_ == QHostAddress::Any || a.protocol() == listenOn_.protocol();
-    if (!family || a.isLinkLocal()) continue;
-    (a.isLoopback() ? loopback : addresses).append(a);
-  }
-  return addresses.isEmpty() ? loopback : addresses;
+  return AddressesToShow(QNetworkInterface::allAddresses(), listenOn_);
 }
 
 void HostConnection::Leave() {
@@ -164,6 +153,7 @@ void HostConnection::EndProving(PeerLink* link, Deed deed, const QString& detail
 
 void HostConnection::TakeProof(PeerLink* link, const Message& m) {
   const auto proving = Find(link);
+  if (proving == proving_.end()) return;
   if (m.kind != Kind::Hello && m.kind != Kind::Resume) return EndProving(link, Deed::OutOfOrder, Word(m));
   const bool resume = m.kind == Kind::Resume;
   const QByteArray key = resume ? token_ : codeKey_;

@@ -86,4 +86,16 @@ std::optional<std::pair<QString, quint16>> ParseAddress(const QString& text) {
   return std::pair{host, *port};
 }
 
+QList<QHostAddress> AddressesToShow(const QList<QHostAddress>& machine, const QHostAddress& listenOn) {
+  const bool wildcard = listenOn == QHostAddress::Any || listenOn == QHostAddress::AnyIPv4 || listenOn == QHostAddress::AnyIPv6;
+  if (!wildcard) return {listenOn};
+  QList<QHostAddress> shown, loopback;
+  for (const QHostAddress& a : machine) {
+    const bool family = listenOn == QHostAddress::Any || a.protocol() == listenOn.protocol();
+    if (!family || a.isLinkLocal()) continue;
+    (a.isLoopback() ? loopback : shown).append(a);
+  }
+  return shown.isEmpty() ? loopback : shown;
+}
+
 }  // namespace network
