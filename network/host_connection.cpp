@@ -30,21 +30,13 @@ HostConnection::~HostConnection() { server_.close(); }
 
 void HostConnection::Start(const HostSettings& settings) {
   const auto code = settings.code.isEmpty() ? std::optional<QString>(MakeCode()) : NormalCode(settings.code);
-  if (!code) {
-    Tell([this] {
-      emit failed(QCoreApplication::translate("network", "That is not a join code: a code is 12 letters and digits, such as K7QP-2MXW-9D3F."));
-    });
-    return;
-  }
-  if (!IsLegalGame(settings.game)) {
-    Tell([this] { emit failed(QCoreApplication::translate("network", "The game to share is not a legal game.")); });
-    return;
-  }
+  if (!code) return TellFailed(NotACodeText());
+  if (!IsLegalGame(settings.game))
+    return TellFailed(QCoreApplication::translate("network", "The game to share is not a legal game."));
   if (!server_.listen(settings.listenOn, settings.port)) {
-    Tell([this, port = settings.port, error = server_.errorString()] {
-      emit failed(QCoreApplication::translate("network", "Cannot wait for a friend on port %1: %2").arg(port).arg(error));
-    });
-    return;
+    return TellFailed(QCoreApplication::translate("network", "Cannot wait for a friend on port %1: %2")
+                          .arg(settings.port)
+                          .arg(server_.errorString()));
   }
   NewCode(*code);
 }
@@ -158,7 +150,8 @@ void HostConnection::TakeProof(PeerLink* link, const Message& m) {
   const bool resume = m.kind == Kind::Resume;
   const QByteArray key = resume ? token_ : codeKey_;
   const QByteArray nonce = proving->nonce;
-  if (!key.isEmpty() && SameProof(MakeProofs(key, nonce, QByteArray::fromStdString(m.nonce)).guest, QByteArray::fromStdString(m.proof))) {
+  const QByteArray expected = MakeProofs(key, nonce, QByteArray::fromStdString(m.nonce)).guest;
+  if (!key.isEmpty() && SameProof(expected, QByteArray::fromStdString(m.proof))) {
     Forget(proving);
     if (link_) return Refuse(link, Deed::Busy);
     return Admit(link, key, nonce, m);

@@ -3,6 +3,7 @@
 
 #include "network/join_code.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QRandomGenerator>
 
@@ -67,6 +68,11 @@ std::optional<QString> NormalCode(const QString& typed) {
   }
   if (symbols.size() != kCodeSymbols) return std::nullopt;
   return Grouped(symbols);
+}
+
+QString NotACodeText() {
+  return QCoreApplication::translate("network",
+                                     "That is not a join code: a code is 12 letters and digits, such as K7QP-2MXW-9D3F.");
 }
 
 std::optional<std::pair<QString, quint16>> ParseAddress(const QString& text) {

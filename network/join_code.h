@@ -18,6 +18,8 @@ QString MakeCode();
 // A code as a person types it, read back grouped: any case, spaces or dashes anywhere, O read
 // as 0, I and L as 1. Nothing if it is not 12 such symbols.
 std::optional<QString> NormalCode(const QString& typed);
+// Why a typed code is refused, for the user.
+QString NotACodeText();
 // "ADDRESS:PORT", "host.name:PORT" or "[IPv6]:PORT": the host (without brackets) and the port.
 std::optional<std::pair<QString, quint16>> ParseAddress(const QString& text);
 // Of this machine's addresses, those a friend may join a host listening on `listenOn` at: of its

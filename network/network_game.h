@@ -101,6 +101,8 @@ class Connection : public QObject {
  protected:
   Connection(const Limits& limits, rules::Player myColour, const QString& myName, QObject* parent);
 
+  // Emits failed(why) from the event loop.
+  void TellFailed(const QString& why);
   // Emits from the event loop.
   template <typename F>
   void Tell(F&& emitter) {
