@@ -26,6 +26,10 @@ std::unique_ptr<Connection> Connection::Join(const JoinSettings& settings, QObje
   return std::make_unique<GuestConnection>(settings, parent);
 }
 
+void Connection::TellFailed(const QString& why) {
+  Tell([this, why] { emit failed(why); });
+}
+
 void Connection::Play(PeerLink* link) {
   link_ = link;
   peerAsk_.reset();

@@ -34,7 +34,7 @@ GuestConnection::GuestConnection(const JoinSettings& settings, QObject* parent)
   connect(&retryTimer_, &QTimer::timeout, this, &GuestConnection::Attempt);
   const auto code = NormalCode(settings.code);
   if (!code) {
-    Fail(QCoreApplication::translate("network", "That is not a join code: a code is 12 letters and digits, such as K7QP-2MXW-9D3F."));
+    Fail(NotACodeText());
     return;
   }
   if (host_.isEmpty() || port_ == 0) {
@@ -89,8 +89,10 @@ void GuestConnection::TakeFromHost(const Message& m) {
         token_.clear();
         return Attempt();
       }
-      if (m.kind == Kind::Denied)
-        return Fail(QCoreApplication::translate("network", "The host refused the join code: it is wrong, or the host has made a new one."));
+      if (m.kind == Kind::Denied) {
+        return Fail(QCoreApplication::translate(
+            "network", "The host refused the join code: it is wrong, or the host has made a new one."));
+      }
       break;
     case Stage::Gathering: return Gather(m);
     case Stage::Playing:
@@ -216,7 +218,7 @@ void GuestConnection::Fail(const QString& why) {
   attemptTimer_.stop();
   retryTimer_.stop();
   stage_ = Stage::Done;
-  Tell([this, why] { emit failed(why); });
+  TellFailed(why);
 }
 
 void GuestConnection::Drop() {
@@ -249,10 +251,9 @@ void GuestConnection::PeerLeft(const QString& reason) {
   Drop();
   StopPlay();
   stage_ = Stage::Done;
-  Tell([this, why = reason.isEmpty() ? QCoreApplication::translate("network", "The host left the game.")
-                                     : QCoreApplication::translate("network", "The host left the game: %1").arg(reason)] {
-    emit peerGone(why);
-  });
+  const QString why = reason.isEmpty() ? QCoreApplication::translate("network", "The host left the game.")
+                                       : QCoreApplication::translate("network", "The host left the game: %1").arg(reason);
+  Tell([this, why] { emit peerGone(why); });
 }
 
 }  // namespace network

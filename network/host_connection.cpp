@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kNonceBytes = 16;
 
-bool IsWildcard(const QHostAddress& address) {
-  return address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
-}
-
 }  // namespace
 
 HostConnection::HostConnection(const HostSettings& settings, QObject* parent)
@@ -34,21 +30,13 @@ HostConnection::~HostConnection() { server_.close(); }
 
 void HostConnection::Start(const HostSettings& settings) {
   const auto code = settings.code.isEmpty() ? std::optional<QString>(MakeCode()) : NormalCode(settings.code);
-  if (!code) {
-    Tell([this] {
-      emit failed(QCoreApplication::translate("network", "That is not a join code: a code is 12 letters and digits, such as K7QP-2MXW-9D3F."));
-    });
-    return;
-  }
-  if (!IsLegalGame(settings.game)) {
-    Tell([this] { emit failed(QCoreApplication::translate("network", "The game to share is not a legal game.")); });
-    return;
-  }
+  if (!code) return TellFailed(NotACodeText());
+  if (!IsLegalGame(settings.game))
+    return TellFailed(QCoreApplication::translate("network", "The game to share is not a legal game."));
   if (!server_.listen(settings.listenOn, settings.port)) {
-    Tell([this, port = settings.port, error = server_.errorString()] {
-      emit failed(QCoreApplication::translate("network", "Cannot wait for a friend on port %1: %2").arg(port).arg(error));
-    });
-    return;
+    return TellFailed(QCoreApplication::translate("network", "Cannot wait for a friend on port %1: %2")
+                          .arg(settings.port)
+                          .arg(server_.errorString()));
   }
   NewCode(*code);
 }
@@ -64,14 +52,7 @@ void HostConnection::NewCode(const QString& code) {
 
 QList<QHostAddress> HostConnection::Addresses() const {
   if (!server_.isListening()) return {};
-  if (!IsWildcard(listenOn_)) return {listenOn_};
-  QList<QHostAddress> addresses, loopback;
-  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-    const bool family = listenOn_ == QHostAddress::Any || a.protocol() == listenOn_.protocol();
-    if (!family || a.isLinkLocal()) continue;
-    (a.isLoopback() ? loopback : addresses).append(a);
-  }
-  return addresses.isEmpty() ? loopback : addresses;
+  return AddressesToShow(QNetworkInterface::allAddresses(), listenOn_);
 }
 
 void HostConnection::Leave() {
@@ -164,11 +145,13 @@ void HostConnection::EndProving(PeerLink* link, Deed deed, const QString& detail
 
 void HostConnection::TakeProof(PeerLink* link, const Message& m) {
   const auto proving = Find(link);
+  if (proving == proving_.end()) return;
   if (m.kind != Kind::Hello && m.kind != Kind::Resume) return EndProving(link, Deed::OutOfOrder, Word(m));
   const bool resume = m.kind == Kind::Resume;
   const QByteArray key = resume ? token_ : codeKey_;
   const QByteArray nonce = proving->nonce;
-  if (!key.isEmpty() && SameProof(MakeProofs(key, nonce, QByteArray::fromStdString(m.nonce)).guest, QByteArray::fromStdString(m.proof))) {
+  const QByteArray expected = MakeProofs(key, nonce, QByteArray::fromStdString(m.nonce)).guest;
+  if (!key.isEmpty() && SameProof(expected, QByteArray::fromStdString(m.proof))) {
     Forget(proving);
     if (link_) return Refuse(link, Deed::Busy);
     return Admit(link, key, nonce, m);

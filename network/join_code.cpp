@@ -3,6 +3,7 @@
 
 #include "network/join_code.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QRandomGenerator>
 
@@ -69,6 +70,11 @@ std::optional<QString> NormalCode(const QString& typed) {
   return Grouped(symbols);
 }
 
+QString NotACodeText() {
+  return QCoreApplication::translate("network",
+                                     "That is not a join code: a code is 12 letters and digits, such as K7QP-2MXW-9D3F.");
+}
+
 std::optional<std::pair<QString, quint16>> ParseAddress(const QString& text) {
   const QString t = text.trimmed();
   const qsizetype colon = t.lastIndexOf(QLatin1Char(':'));
@@ -84,6 +90,18 @@ std::optional<std::pair<QString, quint16>> ParseAddress(const QString& text) {
   }
   if (host.contains(QLatin1Char(':')) || !IsHostName(host)) return std::nullopt;
   return std::pair{host, *port};
+}
+
+QList<QHostAddress> AddressesToShow(const QList<QHostAddress>& machine, const QHostAddress& listenOn) {
+  const bool wildcard = listenOn == QHostAddress::Any || listenOn == QHostAddress::AnyIPv4 || listenOn == QHostAddress::AnyIPv6;
+  if (!wildcard) return {listenOn};
+  QList<QHostAddress> shown, loopback;
+  for (const QHostAddress& a : machine) {
+    const bool family = listenOn == QHostAddress::Any || a.protocol() == listenOn.protocol();
+    if (!family || a.isLinkLocal()) continue;
+    (a.isLoopback() ? loopback : shown).append(a);
+  }
+  return shown.isEmpty() ? loopback : shown;
 }
 
 }  // namespace network

@@ -77,19 +77,32 @@ class Connection : public QObject {
   virtual void Leave() = 0;
 
  signals:
+  // Host: waiting for a guest; Port(), Addresses() and Code() are ready. Again when a new code
+  // was made after too many wrong ones.
   void listening();
+  // The game is agreed: Game(), MyColour() and PeerName() hold it (also after a resume).
   void started();
+  // Guest: coming back, the host's record differed from the one held here; the host's stands.
   void gameReplaced(QString why);
+  // The peer's move, checked against the rules and the turn; a clone comes without its source.
   void moveReceived(int number, rules::Move move);
   void takeBackAsked(int toMoves);
   void takeBackAnswered(bool yes);
+  // The peer left, its connection closed, or it went silent: the game stays. The host listens
+  // for the guest's return; the guest tries to come back for a while (not after the host left).
   void peerGone(QString why);
+  // Host: a connection was ended for what it did ("sent a wrong join code", "sent a line longer
+  // than 512 bytes", ...), to show the user; the host goes on waiting.
   void connectionEnded(QString what);
+  // Nothing more can happen: cannot listen, the host not reached, the code refused, another
+  // version of the protocol, the host not back in time, ...
   void failed(QString why);
 
  protected:
   Connection(const Limits& limits, rules::Player myColour, const QString& myName, QObject* parent);
 
+  // Emits failed(why) from the event loop.
+  void TellFailed(const QString& why);
   // Emits from the event loop.
   template <typename F>
   void Tell(F&& emitter) {

@@ -4,6 +4,7 @@
 #include "network/peer_link.h"
 
 #include <QHostAddress>
+#include <algorithm>
 #include <QTcpSocket>
 
 #include "network/proof.h"
@@ -56,7 +57,8 @@ void PeerLink::Send(const Message& message) {
   std::string line = WriteMessage(message);
   if (IsSealed()) {
     const std::uint64_t sequence = ++sentCount_;
-    const QByteArray seal = network::Seal(key_, QByteArray::fromStdString(SealedText(me_.toStdString(), sequence, line)));
+    const std::string text = SealedText(me_.toStdString(), sequence, line);
+    const QByteArray seal = network::Seal(key_, QByteArray::fromStdString(text));
     line = WriteSealed({sequence, seal.toStdString(), line});
     aliveTimer_.start(limits_.aliveEvery);
   }
@@ -104,16 +106,12 @@ bool PeerLink::TakeLine(const std::string& line) {
   silenceTimer_.start(limits_.silentGone);
   std::string body = line;
   if (IsSealed()) {
-    const auto sealed = ReadSealed(line);
-    const Sealed* s = std::get_if<Sealed>(&sealed);
-    const QByteArray expected = s ? network::Seal(key_, QByteArray::fromStdString(SealedText(peer_.toStdString(), s->sequence, s->body)))
-                                  : QByteArray();
-    if (!s || s->sequence != receivedCount_ + 1 || !SameProof(expected, QByteArray::fromStdString(s->seal))) {
+    auto opened = Unseal(line);
+    if (!opened) {
       Misbehave(Deed::NotFromFriend);
       return false;
     }
-    ++receivedCount_;
-    body = s->body;
+    body = std::move(*opened);
   }
   const auto read = ReadMessage(body);
   if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
@@ -126,6 +124,17 @@ bool PeerLink::TakeLine(const std::string& line) {
   const Message& message = std::get<Message>(read);
   if (message.kind != Kind::Alive) emit received(message);
   return open_;
+}
+
+std::optional<std::string> PeerLink::Unseal(const std::string& line) {
+  const auto read = ReadSealed(line);
+  const Sealed* sealed = std::get_if<Sealed>(&read);
+  if (!sealed || sealed->sequence != receivedCount_ + 1) return std::nullopt;
+  const std::string text = SealedText(peer_.toStdString(), sealed->sequence, sealed->body);
+  if (!SameProof(network::Seal(key_, QByteArray::fromStdString(text)), QByteArray::fromStdString(sealed->seal)))
+    return std::nullopt;
+  ++receivedCount_;
+  return sealed->body;
 }
 
 void PeerLink::Misbehave(Deed deed, const QString& detail) {

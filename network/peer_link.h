@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "network/deeds.h"
@@ -50,6 +51,8 @@ class PeerLink : public QObject {
   void ReadLines();
   // One line as it came; false once the link has closed.
   bool TakeLine(const std::string& line);
+  // The message of a sealed line that is next in sequence and sealed by the peer; nothing if not.
+  std::optional<std::string> Unseal(const std::string& line);
   void Misbehave(Deed deed, const QString& detail = {});
   void Lose(bool silent);
   void Flush();

@@ -74,6 +74,25 @@ TEST(JoinAddress, ReadsAnAddressWithItsPort) {
   for (const Case& c : cases) EXPECT_EQ(ParseAddress(QString::fromUtf8(c.text)), c.parsed) << c.text;
 }
 
+TEST(JoinAddress, AHostShowsTheAddressesAFriendCanUse) {
+  const QHostAddress v4(QStringLiteral("192.168.1.20")), v6(QStringLiteral("2001:db8::7")),
+      linkLocal(QStringLiteral("fe80::1")), loop4(QHostAddress::LocalHost), loop6(QHostAddress::LocalHostIPv6);
+  const QList<QHostAddress> machine{loop4, v4, loop6, linkLocal, v6};
+  struct Case {
+    const char* what;
+    QList<QHostAddress> machine;
+    QHostAddress listenOn;
+    QList<QHostAddress> shown;
+  } cases[] = {
+      {"any: both families, no loopback", machine, QHostAddress(QHostAddress::Any), {v4, v6}},
+      {"IPv4 only", machine, QHostAddress(QHostAddress::AnyIPv4), {v4}},
+      {"IPv6 only", machine, QHostAddress(QHostAddress::AnyIPv6), {v6}},
+      {"only loopback on the machine", {loop4, loop6, linkLocal}, QHostAddress(QHostAddress::Any), {loop4, loop6}},
+      {"one address", machine, loop4, {loop4}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AddressesToShow(c.machine, c.listenOn), c.shown) << c.what;
+}
+
 TEST(PlainText, APeersTextLosesControlAndFormatCharactersAndIsCut) {
   struct Case {
     QString text;

@@ -124,6 +124,10 @@ TEST(MisbehavingPeer, ASecondGuestIsTurnedAwayAndTheFirstPlaysOn) {
   }
   ASSERT_TRUE(hostWatch.WaitFor("connectionEnded", 2));
   EXPECT_TRUE(hostWatch.Last("connectionEnded ").contains(QStringLiteral("tried to join while a game was on")));
+  auto third = Connection::Join(JoinTo(*host));
+  Watch thirdWatch(*third);
+  ASSERT_TRUE(thirdWatch.WaitFor("failed"));
+  EXPECT_TRUE(thirdWatch.Last("failed ").contains(QStringLiteral("already playing")));
   host->Played(1, rules::Move::Clone(8));
   ASSERT_TRUE(guestWatch.WaitFor("moveReceived 1"));
   EXPECT_TRUE(guest->Connected());
