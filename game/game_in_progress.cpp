@@ -127,6 +127,12 @@ bool GameInProgress::ComputerThinking() const {
   return false;
 }
 
+void GameInProgress::Reseat(rules::Player colour, GamePlayer& player) {
+  const bool asked = loop_.Choosing() && game_.Plane && game_.Plane->FPlayer() == colour;
+  SetPlayer(colour, player);
+  if (asked) DropThought();
+}
+
 void GameInProgress::SetPlayer(rules::Player colour, GamePlayer& player) {
   seats_.Sit(colour, player);
   if (player.Remote()) table_.FriendJoined();
@@ -273,7 +279,9 @@ bool GameInProgress::CanUndo() const { return AtRest() && timeline_.UndoTarget(P
 bool GameInProgress::CanRedo() const { return AtRest() && timeline_.RedoTarget(PersonMoves()).has_value(); }
 
 std::optional<std::size_t> GameInProgress::UndoTarget() const {
-  return AtRest() ? timeline_.UndoTarget(PersonMoves()) : std::nullopt;
+  // A friend's move awaited leaves the board as much at rest: the friend is asked to take back.
+  const bool friendAsked = loop_.Choosing() && game_.Plane && seats_.Of(game_.Plane->FPlayer()).Remote();
+  return AtRest() || friendAsked ? timeline_.UndoTarget(PersonMoves()) : std::nullopt;
 }
 
 void GameInProgress::Undo() {
@@ -282,12 +290,14 @@ void GameInProgress::Undo() {
   GoTo(*timeline_.UndoTarget(PersonMoves()));
 }
 
-void GameInProgress::TakeBackTo(std::size_t ply) {
-  if (!AtRest() || ply >= timeline_.Ply()) return;
-  // The player asked for the move given up waits no more: the position is another.
+bool GameInProgress::TakeBackTo(std::size_t ply) {
+  if (ply >= timeline_.Ply()) return true;
+  // The player asked for a move in the position given up waits no more.
   DropThought();
+  if (!AtRest()) return false;
   table_.SetHelped(true);
   GoTo(ply);
+  return true;
 }
 
 void GameInProgress::Redo() {

@@ -111,11 +111,14 @@ class GameInProgress : public QObject, private engine::BoardHost {
   void Redo();
   bool CanUndo() const;
   bool CanRedo() const;
-  // Where Undo would take the game back to, the moves left; none when it may not.
+  // Where Undo would take the game back to, the moves left; none when it may not. While a
+  // friend at another computer is to move, the board counts as at rest.
   std::optional<std::size_t> UndoTarget() const;
   // Takes the game back to the position after `ply` moves, as Undo would (a friend at another
-  // computer agreed to it); nothing unless the board rests and `ply` lies back within the game.
-  void TakeBackTo(std::size_t ply);
+  // computer agreed to it): a question to the player to move is dropped; nothing unless the
+  // board then rests and `ply` lies back within the game. False when it must wait for the
+  // board to rest.
+  bool TakeBackTo(std::size_t ply);
   // Asks the strongest level for the move of the person to move and shows it for 1.5 s.
   void Hint();
   bool CanHint() const;
@@ -126,6 +129,9 @@ class GameInProgress : public QObject, private engine::BoardHost {
   // The players. Each is one of those the game holds; a player seated during a game plays
   // from its next move.
   void SetPlayer(rules::Player colour, GamePlayer& player);
+  // Seats the player at once: one asked for the move now and replaced is not waited for, and
+  // the new one is asked instead (a friend at another computer who left, or came back).
+  void Reseat(rules::Player colour, GamePlayer& player);
   GamePlayer& PlayerOf(rules::Player colour) const { return seats_.Of(colour); }
   const Seats& Seated() const { return seats_; }
   GamePlayer& Person() { return person_; }

@@ -121,14 +121,14 @@ void NetworkGame::Started() {
 
 void NetworkGame::SeatPlayers() {
   const rules::Player mine = connection_->MyColour();
-  game_.SetPlayer(mine, me_);
-  game_.SetPlayer(rules::Player(1 - mine), friend_);
+  game_.Reseat(mine, me_);
+  game_.Reseat(rules::Player(1 - mine), friend_);
   standIn_ = false;
 }
 
 void NetworkGame::PlayOnWithout() {
   if (!connection_ || Connected()) return;
-  game_.SetPlayer(rules::Player(1 - connection_->MyColour()), computer_());
+  game_.Reseat(rules::Player(1 - connection_->MyColour()), computer_());
   standIn_ = true;
 }
 
@@ -180,10 +180,7 @@ void NetworkGame::TakeBack(std::size_t toMoves) {
 }
 
 void NetworkGame::TakeBackWhenAtRest() {
-  if (!pendingTakeBack_ || !game_.AtRest()) return;
-  const std::size_t toMoves = *pendingTakeBack_;
-  pendingTakeBack_.reset();
-  game_.TakeBackTo(toMoves);
+  if (pendingTakeBack_ && game_.TakeBackTo(*pendingTakeBack_)) pendingTakeBack_.reset();
 }
 
 void NetworkGame::Announce(bool on) {
@@ -204,8 +201,8 @@ void NetworkGame::End() {
   // The game stays on the board: this side's person plays on under no network name, and the
   // computer in the friend's seat.
   const rules::Player mine = connection_->MyColour();
-  if (&game_.PlayerOf(mine) == &me_) game_.SetPlayer(mine, game_.Person());
-  if (&game_.PlayerOf(rules::Player(1 - mine)) == &friend_) game_.SetPlayer(rules::Player(1 - mine), computer_());
+  if (&game_.PlayerOf(mine) == &me_) game_.Reseat(mine, game_.Person());
+  if (&game_.PlayerOf(rules::Player(1 - mine)) == &friend_) game_.Reseat(rules::Player(1 - mine), computer_());
   friend_.Stop();
   game_.HoldBoard(false);
   askedTarget_.reset();

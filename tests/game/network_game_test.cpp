@@ -26,12 +26,14 @@ struct Side {
   game::GameInProgress game{display.lists};
   game::NetworkGame network{game, [this]() -> game::GamePlayer& { return game.Level(computer::Level::Normal); }};
   bool started = false;
+  bool over = false;
   int asked = 0;
   Side() {
     game.SetAnimations(game::Animations::None);
     game.Start();
     QObject::connect(&network, &game::NetworkGame::started, [this] { started = true; });
     QObject::connect(&network, &game::NetworkGame::takeBackAsked, [this] { ++asked; });
+    QObject::connect(&game, &game::GameInProgress::gameOver, [this] { over = true; });
   }
   ~Side() { game.Close(); }
 };
@@ -107,6 +109,7 @@ TEST_F(NetworkGameTest, BothBoardsPlayTheSameGameToItsEndAndKeepTheSameRecord) {
   EXPECT_EQ(a.players[rules::kBlue], "Ann (network)");
   EXPECT_EQ(a.players[rules::kGreen], "Bob (network)");
   EXPECT_TRUE(a.PositionAt(moves.size()).IsOver());
+  ASSERT_TRUE(RunUntil(host, guest, [&] { return host.over && guest.over; })) << "the game did not end on both";
   for (Side* side : {&host, &guest}) {
     EXPECT_TRUE(side->game.WithFriend()) << "a network game enters no table";
     EXPECT_EQ(side->game.State().GreenCount, 12);
