@@ -32,6 +32,7 @@ void NetworkGame::Host(const network::HostSettings& settings) {
   End();
   me_.SetName(settings.name);
   announcedName_ = settings.name;
+  playing_ = false;
   connection_ = network::Connection::Host(settings);
   Wire();
 }
@@ -45,6 +46,7 @@ void NetworkGame::Join(const network::JoinSettings& settings) {
   network::JoinSettings join = settings;
   if (again) join.held = SharedGameOf(game_.RecordUpToBoard());
   joined_ = {settings.host, settings.port};
+  playing_ = false;
   connection_ = network::Connection::Join(join);
   Wire();
 }
@@ -111,9 +113,12 @@ void NetworkGame::Started() {
   askedTarget_.reset();
   friendAsked_.reset();
   game_.HoldBoard(false);
-  const bool same = HoldsAgreedGame();
+  // Both sides begin from the same record, also in what it says of help given before; a game
+  // that goes on after a drop keeps its own.
+  const bool begin = !playing_ || !HoldsAgreedGame();
+  playing_ = true;
   SeatPlayers();
-  if (!same) game_.LoadRecord(AgreedRecord(), false);
+  if (begin) game_.LoadRecord(AgreedRecord(), false);
   const QString why = replacedWhy_;
   replacedWhy_.clear();
   emit started(!why.isEmpty(), why);

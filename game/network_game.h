@@ -97,6 +97,7 @@ class NetworkGame : public QObject {
   std::pair<QString, quint16> joined_;  // the host this side last joined
   RemotePlayer friend_;
   NetworkPerson me_;
+  bool playing_ = false;  // the game was agreed once on this connection
   bool standIn_ = false;                        // the computer plays while the friend is gone
   QString replacedWhy_;                         // the host's record replaced ours, and why
   std::optional<std::size_t> askedTarget_;      // this side asked to take back to it

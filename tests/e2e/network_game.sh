@@ -6,7 +6,7 @@
 # line (the code on it), the other joins by address (the code from the environment); a fixed
 # list of moves is clicked on the board of the side to move, each board showing the position the
 # rules core computes after every move, to the end of the game on both; both copies keep the
-# same record, naming both players.
+# same record of the game in progress, naming both players.
 # Usage: network_game.sh <game executable> <screen_reader>
 set -euo pipefail
 . "$(dirname "$0")/e2e_lib.sh"
@@ -22,18 +22,21 @@ wait_window '^Network game$' >/dev/null
 start_guest
 as_host
 wait_hidden '^Network game$'
-for n in $(seq 1 ${#moves[@]}); do play_move "$n"; done
-both_show ${#moves[@]}
-as_host
-wait_window '^Game Over$' >/dev/null
-as_guest
-wait_window '^Game Over$' >/dev/null
-wait_for 10 eval 'grep -q "^12\. " "$work/host/last-game.kbrec" && grep -q "^12\. " "$work/guest/last-game.kbrec"' ||
-  e2e_fail "the kept games lack the last move"
-[ "$(kept_moves host)" = "$(kept_moves guest)" ] ||
+last=${#moves[@]}
+for n in $(seq 1 $((last - 1))); do play_move "$n"; done
+both_show $((last - 1))
+# The game in progress is kept by both (a finished one no longer is): the same record.
+wait_for 10 eval 'grep -q "^$((last - 1))\. " "$work/host/last-game.kbrec" "$work/guest/last-game.kbrec" 2>/dev/null &&
+  [ "$(kept_moves host)" = "$(kept_moves guest)" ]' ||
   e2e_fail "the two sides kept different records: $(kept_moves host) --- $(kept_moves guest)"
 for colour in Blue Green; do
   grep -q "^$colour: .* (network)\$" "$work/host/last-game.kbrec" || e2e_fail "the record does not name $colour's player"
 done
-grep -qx 'Result: Green wins 4-12' "$work/host/last-game.kbrec" || e2e_fail "the record's result: $(grep Result "$work/host/last-game.kbrec")"
-echo "both sides played ${#moves[@]} moves to Green's win and kept the same record"
+play_move "$last"
+both_show "$last"
+as_host
+wait_window '^Game Over$' >/dev/null
+as_guest
+wait_window '^Game Over$' >/dev/null
+[ -n "${KB_E2E_SHOT:-}" ] && import -window root "$KB_E2E_SHOT"
+echo "both sides played ${#moves[@]} moves to the end and kept the same record"

@@ -46,6 +46,8 @@ start_host() {
   start_copy host --host "$port" --code "$code" start.kbrec
   host_pid=$game_pid
   host_main=$(choose_language english)
+  # Side by side: a screenshot of a window shows what is on the screen where it lies.
+  xdotool windowmove --sync "$host_main" 0 0
 }
 
 # The guest: a copy in guest/ that joins by address, the code from the environment; sets
@@ -54,6 +56,7 @@ start_guest() {
   KALMEX_BUBBLES_CODE="$code" start_copy guest --join "127.0.0.1:$port"
   guest_pid=$game_pid
   guest_main=$(choose_language english)
+  xdotool windowmove --sync "$guest_main" 640 0
 }
 
 # as_host / as_guest: the copy the next window look-ups and clicks are about.
@@ -68,6 +71,7 @@ expect_position() {
 
 # shows_position <n>: whether the current copy's board shows the position after n moves, at rest.
 shows_position() {
+  UNSURE="" HATCHED=""
   read_board "$main" "$columns" "$rows"
   [ "$FOUND" = 1 ] && [ "$CELLS" = "$EXPECTED" ] && [ "$UNSURE" = 0 ] && [ "$HATCHED" = 0 ]
 }
@@ -76,9 +80,9 @@ shows_position() {
 both_show() {
   expect_position "$1"
   as_host
-  wait_for 20 shows_position "$1" || e2e_fail "the host shows $CELLS after $1 moves, not $EXPECTED"
+  wait_for 20 shows_position "$1" || e2e_fail "the host shows $CELLS (unsure $UNSURE, hatched $HATCHED) after $1 moves, not $EXPECTED"
   as_guest
-  wait_for 20 shows_position "$1" || e2e_fail "the guest shows $CELLS after $1 moves, not $EXPECTED"
+  wait_for 20 shows_position "$1" || e2e_fail "the guest shows $CELLS (unsure $UNSURE, hatched $HATCHED) after $1 moves, not $EXPECTED"
 }
 
 # play_move <n>: the n-th move of the list (from 1), clicked on the board of the side to move
