@@ -217,7 +217,7 @@ void TForm1::ReadSettings() {
 }
 
 void TForm1::RetranslateUi() {
-  setWindowTitle(tr("Kalmex Bubbles"));
+  ShowNetworkTitle();
   File1->setTitle(tr("File"));
   Newgame1->setText(tr("New game"));
   Savegame1->setText(tr("Save game"));

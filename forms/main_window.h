@@ -123,6 +123,8 @@ class TForm1 : public QMainWindow, public GameCommands {
   NetworkGameDialog* OpenNetworkDialog();
   void WireNetworkGame();
   void FriendGone(const QString& why);
+  // The title says with whom a network game is played, or for whom it waits.
+  void ShowNetworkTitle();
   // While a network game is on, what would replace its game is refused with a word why.
   bool RefusedInNetworkGame();
   void Undomove1Click();

@@ -13,7 +13,20 @@
 
 namespace forms {
 
+void TForm1::ShowNetworkTitle() {
+  const QString title = tr("Kalmex Bubbles");
+  const QString name = network_.FriendName();
+  if (!network_.On()) setWindowTitle(title);
+  else if (network_.Connected()) setWindowTitle(tr("%1 - network game with %2").arg(title, name));
+  else if (name.isEmpty()) setWindowTitle(tr("%1 - waiting for a friend").arg(title));
+  else setWindowTitle(tr("%1 - waiting for %2").arg(title, name));
+}
+
 void TForm1::WireNetworkGame() {
+  connect(&network_, &game::NetworkGame::waiting, this, &TForm1::ShowNetworkTitle);
+  connect(&network_, &game::NetworkGame::started, this, &TForm1::ShowNetworkTitle);
+  connect(&network_, &game::NetworkGame::friendGone, this, &TForm1::ShowNetworkTitle);
+  connect(&network_, &game::NetworkGame::failed, this, &TForm1::ShowNetworkTitle);
   // Questions wait until the connection's own handling has returned: a dialog's event loop
   // must not run inside it.
   connect(&network_, &game::NetworkGame::started, this, [this](bool replaced, const QString& why) {
@@ -41,13 +54,16 @@ void TForm1::WireNetworkGame() {
 }
 
 void TForm1::FriendGone(const QString& why) {
-  if (!network_.On()) return;
+  if (!network_.On() || network_.Connected()) return;
   const QString name = network_.FriendName();
   notice_->Say(why);
-  const QString text = why + QStringLiteral("\n\n") +
-                       tr("The game stays on the board. Play on against the computer now? Cancel waits for %1 to "
-                          "join again.")
-                           .arg(name);
+  const QString text =
+      why + QStringLiteral("\n\n") +
+      (network_.Hosting()
+           ? tr("The game stays on the board. Play on against the computer now? Cancel waits for %1 to join again.")
+           : tr("The game stays on the board. Play on against the computer now? Cancel waits while the game "
+                "tries to reach %1 again."))
+          .arg(name);
   if (dialogs_.AskOkCancel(this, tr("Network game"), text)) network_.PlayOnWithout();
   UpdateMoveMenu();
 }
@@ -59,6 +75,7 @@ NetworkGameDialog* TForm1::OpenNetworkDialog() {
   dialog->setModal(true);
   networkDialog_ = dialog;
   connect(dialog, &QDialog::finished, this, &TForm1::UpdateMoveMenu);
+  connect(dialog, &QDialog::finished, this, &TForm1::ShowNetworkTitle);
   dialog->show();
   return dialog;
 }
@@ -75,6 +92,7 @@ void TForm1::Networkgame1Click() {
           ? tr("Leave the network game with %1? The game stays on the board, and the computer plays on for %1.").arg(name)
           : tr("Stop waiting for a friend to join?");
   if (dialogs_.AskOkCancel(this, tr("Network game"), text)) network_.Leave();
+  ShowNetworkTitle();
   UpdateMoveMenu();
 }
 

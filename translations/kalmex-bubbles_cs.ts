@@ -531,6 +531,22 @@ Radek %1: %2.</translation>
         <source>%1 is asked to take back the move.</source>
         <translation>Hrac %1 je pozadan o vraceni tahu.</translation>
     </message>
+    <message>
+        <source>%1 - network game with %2</source>
+        <translation>%1 - sitova hra s hracem %2</translation>
+    </message>
+    <message>
+        <source>%1 - waiting for a friend</source>
+        <translation>%1 - ceka se na pritele</translation>
+    </message>
+    <message>
+        <source>%1 - waiting for %2</source>
+        <translation>%1 - ceka se na hrace %2</translation>
+    </message>
+    <message>
+        <source>The game stays on the board. Play on against the computer now? Cancel waits while the game tries to reach %1 again.</source>
+        <translation>Hra zustava na plose. Hrat dal proti pocitaci? Zrusit ceka, nez se podari znovu spojit s hracem %1.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>

@@ -45,13 +45,19 @@ if [ "$how" = kill ]; then
   start_guest
 else
   kill -CONT "$guest_pid"
-  # The guest's own side may have heard the silence too: it waits for the host.
-  as_guest
-  if dialog=$(window '^Network game$'); then
-    focus "$dialog"
-    xdotool key Escape
-  fi
 fi
+# Both sides say they play again. A stopped guest let go on may have heard the silence too,
+# and asked meanwhile whether to play on: it waits. (A guest started anew shows its joining in
+# a dialog of the same name, which must stay.)
+as_guest
+if [ "$how" = stop ]; then
+  wait_for 30 eval 'dismiss_questions; connected' || e2e_fail "the guest does not say the game is on again"
+  dismiss_questions
+else
+  wait_for 30 connected || e2e_fail "the guest does not say the game is on again"
+fi
+as_host
+wait_for 30 connected || e2e_fail "the host does not say the game is on again"
 both_show 4
 play_move 5
 both_show 5

@@ -17,8 +17,6 @@ trap network_cleanup EXIT
 port=$(free_port)
 
 start_host
-as_host
-wait_window '^Network game$' >/dev/null
 start_guest
 as_host
 wait_hidden '^Network game$'

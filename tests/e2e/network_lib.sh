@@ -18,8 +18,15 @@ free_port() {
 }
 
 network_cleanup() {
+  local status=$?
+  if [ "$status" -ne 0 ]; then
+    for side in host guest; do
+      [ -s "$work/$side/game.log" ] && { echo "--- the $side's output"; cat "$work/$side/game.log"; } >&2
+    done
+  fi
   for pid in $host_pid $guest_pid; do kill -CONT "$pid" 2>/dev/null; kill "$pid" 2>/dev/null; done
   for pid in $host_pid $guest_pid; do wait "$pid" 2>/dev/null || true; done
+  game_pid=""  # ended above
   e2e_cleanup
 }
 
@@ -46,8 +53,10 @@ start_host() {
   start_copy host --host "$port" --code "$code" start.kbrec
   host_pid=$game_pid
   host_main=$(choose_language english)
-  # Side by side: a screenshot of a window shows what is on the screen where it lies.
+  # Side by side, and the host's waiting below: a screenshot of a window shows what is on the
+  # screen where it lies, and a click lands on the window on top.
   xdotool windowmove --sync "$host_main" 0 0
+  xdotool windowmove --sync "$(wait_window '^Network game$')" 0 480
 }
 
 # The guest: a copy in guest/ that joins by address, the code from the environment; sets
@@ -100,6 +109,21 @@ play_move() {
     [ "$try" -lt 6 ] || e2e_fail "selecting the bubble for move $1 (${moves[$1 - 1]}) hatched no cell: $CELLS"
   done
   click "$main" $((BOARD_X + click[2])) $((BOARD_Y + click[3]))
+}
+
+# connected: whether the current copy's title says a network game is on with the friend.
+connected() { xdotool getwindowname "$main" | grep -q ' - network game with '; }
+
+# dismiss_questions: answers Cancel to the questions the current copy puts up meanwhile (the
+# friend gone: wait for them), until none is up.
+dismiss_questions() {
+  local dialog
+  for _ in 1 2 3 4 5; do
+    dialog=$(window '^Network game$') || return 0
+    focus "$dialog"
+    xdotool key Escape
+    sleep 0.2
+  done
 }
 
 # The kept game's record from its board line on (the date and program lines aside).
