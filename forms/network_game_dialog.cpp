@@ -48,6 +48,7 @@ NetworkGameDialog::NetworkGameDialog(game::NetworkGame& network, std::function<n
   problem_->setWordWrap(true);
   problem_->hide();
   layout->addWidget(problem_);
+  ShowPage(0);
 
   connect(&network_, &game::NetworkGame::waiting, this, &NetworkGameDialog::ShowWhereToJoin);
   connect(&network_, &game::NetworkGame::started, this, [this] { accept(); });
@@ -151,8 +152,11 @@ QWidget* NetworkGameDialog::BuildWaiting() {
   whereToJoin_->setObjectName(QStringLiteral("WhereToJoin"));
   whereToJoin_->setTextFormat(Qt::PlainText);
   whereToJoin_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Larger, to be read out to the friend; the dialogs' font is set in pixels.
   QFont big = whereToJoin_->font();
-  big.setPointSize(big.pointSize() + 2);
+  if (big.pixelSize() > 0) big.setPixelSize(big.pixelSize() * 3 / 2);
+  else big.setPointSizeF(big.pointSizeF() * 1.5);
+  big.setBold(true);
   whereToJoin_->setFont(big);
   layout->addWidget(whereToJoin_);
   refused_ = new QLabel(page);
@@ -203,7 +207,7 @@ void NetworkGameDialog::Hosting() {
   joiningAddress_.clear();
   refused_->hide();
   whereToJoin_->clear();
-  pages_->setCurrentIndex(1);
+  ShowPage(1);
   RetranslateUi();
   ShowWhereToJoin();
 }
@@ -212,7 +216,7 @@ void NetworkGameDialog::Joining(const QString& address) {
   joiningAddress_ = address;
   refused_->hide();
   whereToJoin_->clear();
-  pages_->setCurrentIndex(1);
+  ShowPage(1);
   RetranslateUi();
 }
 
@@ -252,8 +256,17 @@ void NetworkGameDialog::PickFound() {
   if (QListWidgetItem* item = found_->currentItem()) address_->setText(item->data(Qt::UserRole).toString());
 }
 
+// The dialog takes the size of the page shown, not of the largest.
+void NetworkGameDialog::ShowPage(int page) {
+  for (int i = 0; i < pages_->count(); ++i)
+    pages_->widget(i)->setSizePolicy(i == page ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                     i == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  pages_->setCurrentIndex(page);
+  adjustSize();
+}
+
 void NetworkGameDialog::Failed(const QString& why) {
-  pages_->setCurrentIndex(0);
+  ShowPage(0);
   problem_->setText(why);
   problem_->show();
 }

@@ -50,6 +50,7 @@ class NetworkGameDialog : public QDialog {
   QWidget* BuildWaiting();
   void Host();
   void Join();
+  void ShowPage(int page);
   void ShowFound();
   void PickFound();
   void ShowWhereToJoin();

@@ -951,4 +951,211 @@ Radek %1: %2.</translation>
         <translation>Pripojuji se ke hre na %1...</translation>
     </message>
 </context>
+<context>
+    <name>network</name>
+    <message>
+        <source>sent a wrong join code</source>
+        <translation>poslal spatny kod pro pripojeni</translation>
+    </message>
+    <message>
+        <source>could not prove it was the friend coming back</source>
+        <translation>nedokazal, ze jde o vraceneho pritele</translation>
+    </message>
+    <message>
+        <source>did not prove the join code within %1 s</source>
+        <translation>neprokazal kod pro pripojeni do %1 s</translation>
+    </message>
+    <message>
+        <source>said nothing for %1 s</source>
+        <translation>mlcel %1 s</translation>
+    </message>
+    <message>
+        <source>sent a line longer than %1 bytes</source>
+        <translation>poslal radek delsi nez %1 bajtu</translation>
+    </message>
+    <message>
+        <source>sent more than %1 lines in a second</source>
+        <translation>poslal za sekundu vic nez %1 radku</translation>
+    </message>
+    <message>
+        <source>sent a line that is not text</source>
+        <translation>poslal radek, ktery neni text</translation>
+    </message>
+    <message>
+        <source>sent a message the game does not know (%1)</source>
+        <translation>poslal zpravu, kterou hra nezna (%1)</translation>
+    </message>
+    <message>
+        <source>sent a malformed %1 message</source>
+        <translation>poslal chybnou zpravu %1</translation>
+    </message>
+    <message>
+        <source>sent a message that was not from the friend</source>
+        <translation>poslal zpravu, ktera nebyla od pritele</translation>
+    </message>
+    <message>
+        <source>sent a %1 message where it has no place</source>
+        <translation>poslal zpravu %1 tam, kam nepatri</translation>
+    </message>
+    <message>
+        <source>sent a move with the wrong number (%1)</source>
+        <translation>poslal tah se spatnym cislem (%1)</translation>
+    </message>
+    <message>
+        <source>made a move out of turn (%1)</source>
+        <translation>tahl, kdyz nebyl na tahu (%1)</translation>
+    </message>
+    <message>
+        <source>named a move that is not on this board (%1)</source>
+        <translation>uvedl tah, ktery na teto plose neni (%1)</translation>
+    </message>
+    <message>
+        <source>made a move against the rules (%1)</source>
+        <translation>tahl proti pravidlum (%1)</translation>
+    </message>
+    <message>
+        <source>sent a game that is not a legal game</source>
+        <translation>poslal hru, ktera neodpovida pravidlum</translation>
+    </message>
+    <message>
+        <source>asked to take back moves that were not played</source>
+        <translation>zadal o vraceni tahu, ktere se nehraly</translation>
+    </message>
+    <message>
+        <source>answered a question that was not asked</source>
+        <translation>odpovedel na otazku, ktera nepadla</translation>
+    </message>
+    <message>
+        <source>tried to join while a game was on</source>
+        <translation>chtel se pripojit, kdyz uz hra bezela</translation>
+    </message>
+    <message>
+        <source>was still proving its code when newer connections came</source>
+        <translation>jeste prokazoval kod, kdyz prisla novejsi spojeni</translation>
+    </message>
+    <message>
+        <source>The connection from %1 was ended because it %2.</source>
+        <translation>Spojeni z %1 bylo ukonceno, protoze %2.</translation>
+    </message>
+    <message>
+        <source>No games can be found here: there is no system message bus (D-Bus) to reach the desktop's service discovery (Avahi). Type the address instead.</source>
+        <translation>Hry zde nelze najit: chybi systemova sbernice zprav (D-Bus), pres kterou se hledaji sluzby (Avahi). Napiste misto toho adresu.</translation>
+    </message>
+    <message>
+        <source>No games can be found here: the desktop's service discovery (Avahi) is not running. Type the address instead.</source>
+        <translation>Hry zde nelze najit: hledani sluzeb (Avahi) nebezi. Napiste misto toho adresu.</translation>
+    </message>
+    <message>
+        <source>No games can be found here: the desktop's service discovery (Avahi) refused to look for them (%1). Type the address instead.</source>
+        <translation>Hry zde nelze najit: hledani sluzeb (Avahi) je odmitlo hledat (%1). Napiste misto toho adresu.</translation>
+    </message>
+    <message>
+        <source>This game is not announced on the local network: there is no system message bus (D-Bus) to reach the desktop's service discovery (Avahi). Your friend can type the address instead.</source>
+        <translation>Tato hra neni ohlasena v mistni siti: chybi systemova sbernice zprav (D-Bus), pres kterou se ohlasuji sluzby (Avahi). Pritel muze misto toho napsat adresu.</translation>
+    </message>
+    <message>
+        <source>This game is not announced on the local network: the desktop's service discovery (Avahi) is not running. Your friend can type the address instead.</source>
+        <translation>Tato hra neni ohlasena v mistni siti: hledani sluzeb (Avahi) nebezi. Pritel muze misto toho napsat adresu.</translation>
+    </message>
+    <message>
+        <source>This game is not announced on the local network: the desktop's service discovery (Avahi) refused it (%1). Your friend can type the address instead.</source>
+        <translation>Tato hra neni ohlasena v mistni siti: hledani sluzeb (Avahi) ji odmitlo (%1). Pritel muze misto toho napsat adresu.</translation>
+    </message>
+    <message>
+        <source>Kalmex Bubbles game</source>
+        <translation>Hra Kalmex Bubbles</translation>
+    </message>
+    <message>
+        <source>every name tried was taken</source>
+        <translation>vsechna zkousena jmena byla obsazena</translation>
+    </message>
+    <message>
+        <source>The host did not let this side in within %1 s.</source>
+        <translation>Hostitel nas do %1 s nepustil do hry.</translation>
+    </message>
+    <message>
+        <source>Give the host's address and port.</source>
+        <translation>Zadejte adresu a port hostitele.</translation>
+    </message>
+    <message>
+        <source>Could not reach the host at %1 port %2: %3</source>
+        <translation>Hostitele na %1, port %2, nelze zastihnout: %3</translation>
+    </message>
+    <message>
+        <source>The host has not been heard from for %1 s.</source>
+        <translation>Hostitel se %1 s neozval.</translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost.</source>
+        <translation>Spojeni s hostitelem se preruselo.</translation>
+    </message>
+    <message>
+        <source>The host is already playing with someone else.</source>
+        <translation>Hostitel uz hraje s nekym jinym.</translation>
+    </message>
+    <message>
+        <source>The host refused the join code: it is wrong, or the host has made a new one.</source>
+        <translation>Hostitel odmitl kod pro pripojeni: je spatny, nebo hostitel vytvoril novy.</translation>
+    </message>
+    <message>
+        <source>The host's program speaks version %1 of the network game and this one version %2: both need the same version of Kalmex Bubbles.</source>
+        <translation>Program hostitele mluvi verzi %1 sitove hry a tento verzi %2: oba potrebuji stejnou verzi Kalmex Bubbles.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not prove that it knows the join code.</source>
+        <translation>Pocitac na %1 neprokazal, ze zna kod pro pripojeni.</translation>
+    </message>
+    <message>
+        <source>The host's record of the game differs from the one here; the host's record stands.</source>
+        <translation>Zaznam hry u hostitele se lisi od zdejsiho; plati zaznam hostitele.</translation>
+    </message>
+    <message>
+        <source>The connection to the host was ended because it %1.</source>
+        <translation>Spojeni s hostitelem bylo ukonceno, protoze %1.</translation>
+    </message>
+    <message>
+        <source>The host could not be reached again within %1 s.</source>
+        <translation>Hostitele se do %1 s nepodarilo znovu zastihnout.</translation>
+    </message>
+    <message>
+        <source>The host left the game.</source>
+        <translation>Hostitel hru opustil.</translation>
+    </message>
+    <message>
+        <source>The host left the game: %1</source>
+        <translation>Hostitel hru opustil: %1</translation>
+    </message>
+    <message>
+        <source>The game to share is not a legal game.</source>
+        <translation>Sdilena hra neodpovida pravidlum.</translation>
+    </message>
+    <message>
+        <source>Cannot wait for a friend on port %1: %2</source>
+        <translation>Na portu %1 nelze cekat na pritele: %2</translation>
+    </message>
+    <message>
+        <source>Your friend has not been heard from for %1 s.</source>
+        <translation>Pritel se %1 s neozval.</translation>
+    </message>
+    <message>
+        <source>The connection to your friend was lost.</source>
+        <translation>Spojeni s pritelem se preruselo.</translation>
+    </message>
+    <message>
+        <source>The connection to your friend was ended because it %1.</source>
+        <translation>Spojeni s pritelem bylo ukonceno, protoze %1.</translation>
+    </message>
+    <message>
+        <source>Your friend left the game.</source>
+        <translation>Pritel hru opustil.</translation>
+    </message>
+    <message>
+        <source>Your friend left the game: %1</source>
+        <translation>Pritel hru opustil: %1</translation>
+    </message>
+    <message>
+        <source>That is not a join code: a code is 12 letters and digits, such as K7QP-2MXW-9D3F.</source>
+        <translation>To neni kod pro pripojeni: kod ma 12 pismen a cislic, napriklad K7QP-2MXW-9D3F.</translation>
+    </message>
+</context>
 </TS>
