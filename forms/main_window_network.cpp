@@ -18,11 +18,13 @@ void TForm1::ShowNetworkTitle() {
   const QString name = network_.FriendName();
   if (!network_.On()) setWindowTitle(title);
   else if (network_.Connected()) setWindowTitle(tr("%1 - network game with %2").arg(title, name));
+  else if (!network_.Hosting() && name.isEmpty()) setWindowTitle(tr("%1 - joining a network game").arg(title));
   else if (name.isEmpty()) setWindowTitle(tr("%1 - waiting for a friend").arg(title));
   else setWindowTitle(tr("%1 - waiting for %2").arg(title, name));
 }
 
 void TForm1::WireNetworkGame() {
+  connect(&network_, &game::NetworkGame::begun, this, &TForm1::ShowNetworkTitle);
   connect(&network_, &game::NetworkGame::waiting, this, &TForm1::ShowNetworkTitle);
   connect(&network_, &game::NetworkGame::started, this, &TForm1::ShowNetworkTitle);
   connect(&network_, &game::NetworkGame::friendGone, this, &TForm1::ShowNetworkTitle);

@@ -35,6 +35,7 @@ void NetworkGame::Host(const network::HostSettings& settings) {
   playing_ = false;
   connection_ = network::Connection::Host(settings);
   Wire();
+  emit begun();
 }
 
 void NetworkGame::Join(const network::JoinSettings& settings) {
@@ -49,6 +50,7 @@ void NetworkGame::Join(const network::JoinSettings& settings) {
   playing_ = false;
   connection_ = network::Connection::Join(join);
   Wire();
+  emit begun();
 }
 
 void NetworkGame::Wire() {

@@ -60,6 +60,8 @@ class NetworkGame : public QObject {
   void AnswerTakeBack(bool yes);
 
  signals:
+  // A game was hosted or joined: it is on, not yet agreed.
+  void begun();
   // The host waits: the addresses, port and join code to give the friend are ready (or new).
   void waiting();
   // The friend is in and the game agreed, its board shown (`replaced`: the host's record

@@ -547,6 +547,10 @@ Radek %1: %2.</translation>
         <source>The game stays on the board. Play on against the computer now? Cancel waits while the game tries to reach %1 again.</source>
         <translation>Hra zustava na plose. Hrat dal proti pocitaci? Zrusit ceka, nez se podari znovu spojit s hracem %1.</translation>
     </message>
+    <message>
+        <source>%1 - joining a network game</source>
+        <translation>%1 - pripojuje se k sitove hre</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>

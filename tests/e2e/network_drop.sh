@@ -5,7 +5,7 @@
 # A network game whose guest vanishes after a few moves: killed (the connection closes), or
 # stopped with SIGSTOP (only its silence tells). The host reports it within seconds and keeps
 # the game on the board; the host's side waits, and the guest joins again (killed: started
-# anew, joining by address; stopped: let go on, resuming by itself): both boards show the same
+# anew, joining by address with the code on its standard input; stopped: let go on, resuming by itself): both boards show the same
 # position, and the game goes on with the next move.
 # Usage: network_drop.sh <game executable> <screen_reader> kill|stop
 set -euo pipefail
@@ -42,7 +42,7 @@ as_host
 shows_position 4 || e2e_fail "the host's board changed when the guest went: $CELLS"
 
 if [ "$how" = kill ]; then
-  start_guest
+  start_guest stdin
 else
   kill -CONT "$guest_pid"
 fi

@@ -30,8 +30,8 @@ network_cleanup() {
   e2e_cleanup
 }
 
-# start_copy <folder> <arguments...>: a copy of the program in $work/<folder>, started there;
-# prints nothing, sets game_pid.
+# start_copy <folder> <arguments...>: a copy of the program in $work/<folder>, started there
+# (its standard input the file copy_input names, if set); sets game_pid.
 start_copy() {
   local folder="$work/$1"
   shift
@@ -41,7 +41,8 @@ start_copy() {
   export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
   cp "$game" "$folder/kalmex-bubbles"
   cp "$(dirname "$game")"/rules_en.txt "$(dirname "$game")"/rules_cz.txt "$folder/"
-  (cd "$folder" && XDG_CONFIG_HOME="$folder/config" exec ./kalmex-bubbles "$@" >"$folder/game.log" 2>&1) &
+  (cd "$folder" && XDG_CONFIG_HOME="$folder/config" exec ./kalmex-bubbles "$@" <"${copy_input:-/dev/null}" \
+    >"$folder/game.log" 2>&1) &
   game_pid=$!
 }
 
@@ -59,10 +60,15 @@ start_host() {
   xdotool windowmove --sync "$(wait_window '^Network game$')" 0 480
 }
 
-# The guest: a copy in guest/ that joins by address, the code from the environment; sets
-# guest_pid and guest_main.
+# The guest: a copy in guest/ that joins by address, the code from the environment (or, with
+# "stdin", from its standard input); sets guest_pid and guest_main.
 start_guest() {
-  KALMEX_BUBBLES_CODE="$code" start_copy guest --join "127.0.0.1:$port"
+  if [ "${1:-}" = stdin ]; then
+    echo "$code" >"$work/code"
+    copy_input="$work/code" start_copy guest --join "127.0.0.1:$port" --code -
+  else
+    KALMEX_BUBBLES_CODE="$code" start_copy guest --join "127.0.0.1:$port"
+  fi
   guest_pid=$game_pid
   guest_main=$(choose_language english)
   xdotool windowmove --sync "$guest_main" 640 0

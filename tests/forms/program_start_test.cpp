@@ -91,6 +91,46 @@ TEST_F(ProgramStartTest, ASavedGameNamedOnTheCommandLineOpensOnceTheLanguageIsCh
   }
 }
 
+TEST(CommandLine, HostsOrJoinsANetworkGameWithTheCodeFromTheLineTheEnvironmentOrStandardInput) {
+  struct Case {
+    QStringList arguments;
+    const char* environmentCode;  // KALMEX_BUBBLES_CODE, none when null
+    quint16 hostPort;
+    QString join;
+    QString code;
+    QString savedGame;
+    QString messageStart;  // empty: no message
+  };
+  const Case cases[] = {
+      {{"kalmex-bubbles", "--host", "5093", "--code", "K7QP-2MXW-9D3F"}, nullptr, 5093, "", "K7QP-2MXW-9D3F", "", ""},
+      {{"kalmex-bubbles", "--host", "5093", "start.kbrec"}, nullptr, 5093, "", "", "start.kbrec", ""},
+      {{"kalmex-bubbles", "--host", "5093"}, "k7qp2mxw9d3f", 5093, "", "k7qp2mxw9d3f", "", ""},
+      {{"kalmex-bubbles", "--join", "192.168.1.20:5093", "--code", "-"}, nullptr, 0, "192.168.1.20:5093", "-", "", ""},
+      {{"kalmex-bubbles", "--join", "[::1]:5093"}, "K7QP-2MXW-9D3F", 0, "[::1]:5093", "K7QP-2MXW-9D3F", "", ""},
+      {{"kalmex-bubbles", "--join", "host.example:5093"}, nullptr, 0, "", "", "", "--join wants the join code"},
+      {{"kalmex-bubbles", "--join", "192.168.1.20", "--code", "x"}, nullptr, 0, "", "", "", "--join wants the host's address"},
+      {{"kalmex-bubbles", "--join", "h:1", "--code", "x", "a.kbrec"}, nullptr, 0, "", "", "", "A guest plays the host's game"},
+      {{"kalmex-bubbles", "--host", "0"}, nullptr, 0, "", "", "", "--host wants a port number"},
+      {{"kalmex-bubbles", "--host", "65536"}, nullptr, 0, "", "", "", "--host wants a port number"},
+      {{"kalmex-bubbles", "--host", "5093", "--join", "h:1"}, nullptr, 0, "", "", "", "Host a network game or join one"},
+      {{"kalmex-bubbles", "--code", "x"}, nullptr, 0, "", "", "", "--code goes with --host or --join."},
+      {{"kalmex-bubbles", "--host", "1", "--host", "2"}, nullptr, 0, "", "", "", "Give --host, --join and --code once each."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    if (c.environmentCode) qputenv("KALMEX_BUBBLES_CODE", c.environmentCode);
+    else qunsetenv("KALMEX_BUBBLES_CODE");
+    const forms::CommandLine line = forms::ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.hostPort, c.hostPort);
+    EXPECT_EQ(line.join, c.join);
+    EXPECT_EQ(line.code, c.code);
+    EXPECT_EQ(line.savedGame, c.savedGame);
+    EXPECT_EQ(line.message.value_or(QString()).left(c.messageStart.size()), c.messageStart);
+    EXPECT_EQ(line.exitCode, c.messageStart.isEmpty() ? 0 : 1);
+  }
+  qunsetenv("KALMEX_BUBBLES_CODE");
+}
+
 TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
   QCoreApplication::setApplicationVersion(QStringLiteral("1.01"));
   const QString program = QCoreApplication::applicationName();
@@ -137,7 +177,8 @@ TEST(CommandLine, TakesOneSavedGameOrPrintsHelpVersionAndFaults) {
   }
   const forms::CommandLine help = forms::ParseCommandLine({"kalmex-bubbles", "--help"});
   for (const char* part : {"[FILE]", "--version", "--help", "--engine <COMMAND>", "--blue-engine <COMMAND>",
-                           "--green-engine <COMMAND>"})
+                           "--green-engine <COMMAND>", "--host <PORT>", "--join <ADDRESS:PORT>", "--code <CODE>",
+                           "KALMEX_BUBBLES_CODE"})
     EXPECT_TRUE(help.message->contains(part)) << part;
 
   // Only the help and the version are printed without a window system.
