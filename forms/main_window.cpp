@@ -360,6 +360,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
+  // The friend of a network game hears that this side left, not only that it went silent.
+  network_.Leave();
   game_.Close();
   event->accept();
   QCoreApplication::quit();

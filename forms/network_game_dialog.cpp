@@ -295,6 +295,7 @@ void NetworkGameDialog::RetranslateUi() {
   continueBoard_->setText(tr("Continue the game on the board"));
   hostButton_->setText(tr("Host"));
   foundLabel_->setText(tr("Games on the local network:"));
+  found_->setAccessibleName(foundLabel_->text());
   addressLabel_->setText(tr("Address:port:"));
   codeLabel_->setText(tr("Join code:"));
   joinButton_->setText(tr("Join"));
@@ -302,6 +303,7 @@ void NetworkGameDialog::RetranslateUi() {
   waitingText_->setText(joiningAddress_.isEmpty()
                             ? tr("Waiting for your friend. Give them one of these addresses and the join code:")
                             : tr("Joining the game at %1...").arg(joiningAddress_));
+  whereToJoin_->setAccessibleName(waitingText_->text());
   ShowFound();
   ShowWhereToJoin();
 }

@@ -170,9 +170,8 @@ void GameInProgress::DropThought() {
 
 void GameInProgress::HoldForReview(bool held) {
   loop_.Hold(TurnLoop::Holder::Review, held);
-  // Every player now sits at this computer and can be held. A friend playing from another
-  // one could not: their move would arrive anyway, and ending the review's hold for it (the
-  // board showing the live game again) would start here.
+  // Only players at this computer can be held: a friend at another one could not, so the
+  // window offers no review during a network game.
   if (held) DropThought();
 }
 

@@ -164,6 +164,8 @@ void PeerLink::Close() {
   Stop();
   for (const std::string& line : outbox_) socket_->write(line.data(), qint64(line.size()));
   outbox_.clear();
+  // Handed to the system at once: the program may end before its event loop runs again.
+  socket_->flush();
   connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
   socket_->disconnectFromHost();
   if (socket_->state() == QAbstractSocket::UnconnectedState) {

@@ -46,6 +46,13 @@ start_copy() {
   game_pid=$!
 }
 
+# Answers the language chooser in English and prints the main window's id; the main window's
+# title says soon that a network game is on.
+choose_english() {
+  click "$(wait_window '^Kalmex Bubbles$' 176)" 47 72
+  wait_window '^Kalmex Bubbles' 632
+}
+
 # The host: a copy in host/ that hosts the 4 x 4 game of a record on the port, the code on its
 # command line; sets host_pid and host_main.
 start_host() {
@@ -53,7 +60,7 @@ start_host() {
   printf 'Kalmex Bubbles record 1\nBoard: 4x4\nMoves:\nEnd.\n' >"$work/host/start.kbrec"
   start_copy host --host "$port" --code "$code" start.kbrec
   host_pid=$game_pid
-  host_main=$(choose_language english)
+  host_main=$(choose_english)
   # Side by side, and the host's waiting below: a screenshot of a window shows what is on the
   # screen where it lies, and a click lands on the window on top.
   xdotool windowmove --sync "$host_main" 0 0
@@ -70,7 +77,7 @@ start_guest() {
     KALMEX_BUBBLES_CODE="$code" start_copy guest --join "127.0.0.1:$port"
   fi
   guest_pid=$game_pid
-  guest_main=$(choose_language english)
+  guest_main=$(choose_english)
   xdotool windowmove --sync "$guest_main" 640 0
 }
 

@@ -22,11 +22,11 @@ declare -A allowed=(
   [record]="record rules"
   [computer]="computer rules platform"
   [engine]="engine rules platform"
-  [protocol]="protocol rules"
+  [protocol]="protocol rules platform"
   [engine_program]="engine_program protocol computer rules platform"
   [arena]="arena record protocol computer rules platform"
   [tools]="tools arena record protocol computer rules platform"
-  [network]="network record rules"
+  [network]="network record rules platform"
   [game]="game network record engine computer protocol rules platform"
   [forms]="forms game network record engine computer protocol rules platform resources"
 )
