@@ -11,16 +11,8 @@
 set -euo pipefail
 . "$(dirname "$0")/e2e_lib.sh"
 . "$(dirname "$0")/network_lib.sh"
-e2e_start_display "$2"
-game="$1"
 how="$3"
-trap network_cleanup EXIT
-port=$(free_port)
-
-start_host
-start_guest
-as_host
-wait_hidden '^Network game$'
+network_start "$1" "$2"
 for n in 1 2 3 4; do play_move "$n"; done
 both_show 4
 

@@ -11,15 +11,7 @@
 set -euo pipefail
 . "$(dirname "$0")/e2e_lib.sh"
 . "$(dirname "$0")/network_lib.sh"
-e2e_start_display "$2"
-game="$1"
-trap network_cleanup EXIT
-port=$(free_port)
-
-start_host
-start_guest
-as_host
-wait_hidden '^Network game$'
+network_start "$1" "$2"
 last=${#moves[@]}
 for n in $(seq 1 $((last - 1))); do play_move "$n"; done
 both_show $((last - 1))

@@ -139,5 +139,18 @@ dismiss_questions() {
   done
 }
 
+# network_start <game executable> <screen_reader>: the display, a free port, the host and the
+# guest, until the guest is in.
+network_start() {
+  e2e_start_display "$2"
+  game="$1"
+  trap network_cleanup EXIT
+  port=$(free_port)
+  start_host
+  start_guest
+  as_host
+  wait_hidden '^Network game$'
+}
+
 # The kept game's record from its board line on (the date and program lines aside).
 kept_moves() { sed -n '/^Board:/,$p' "$work/$1/last-game.kbrec"; }

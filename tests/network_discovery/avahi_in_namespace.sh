@@ -72,14 +72,8 @@ cleanup() {
 trap cleanup EXIT
 
 socket="$work/system_bus_socket"
-dbus-daemon --config-file="$bus_config" --address="unix:path=$socket" --nofork --nopidfile --nosyslog &
-bus_pid=$!
-for _ in $(seq 100); do
-  [ -S "$socket" ] && break
-  kill -0 "$bus_pid" 2>/dev/null || break
-  sleep 0.05
-done
-[ -S "$socket" ] || { echo "The private bus did not start."; exit 1; }
+. "$(dirname "$0")/bus_lib.sh"
+start_private_bus "$bus_config" "$socket"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$socket"
 
 avahi-daemon --no-drop-root --no-chroot --no-rlimits --no-proc-title -f "$avahi_config" &

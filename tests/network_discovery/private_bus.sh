@@ -18,12 +18,6 @@ cleanup() {
 }
 trap cleanup EXIT
 socket="$work/bus"
-dbus-daemon --config-file="$config" --address="unix:path=$socket" --nofork --nopidfile --nosyslog &
-bus_pid=$!
-for _ in $(seq 100); do
-  [ -S "$socket" ] && break
-  kill -0 "$bus_pid" 2>/dev/null || break
-  sleep 0.05
-done
-[ -S "$socket" ] || { echo "the private bus did not start"; exit 1; }
+. "$(dirname "$0")/bus_lib.sh"
+start_private_bus "$config" "$socket"
 KB_DISCOVERY_PRIVATE_BUS="unix:path=$socket" "$@"
