@@ -60,6 +60,7 @@ class NetworkGameTest : public ::testing::Test {
     settings.code = kCode;
     settings.name = QStringLiteral("Ann");
     settings.game.start = rules::Position::Start(4, 4);
+    settings.hostColour = HostColour();
     settings.listenOn = QHostAddress::LocalHost;
     host.network.Host(settings);
     ASSERT_TRUE(host.network.On());
@@ -73,10 +74,13 @@ class NetworkGameTest : public ::testing::Test {
     ASSERT_TRUE(RunUntil(host, guest, [this] { return host.started && guest.started; })) << "the guest never got in";
   }
 
+  virtual rules::Player HostColour() const { return rules::kBlue; }
+
   // The n-th move (from 1) of `moves`, pressed on the board of the side to move once it takes
   // presses; done when both records hold it.
   void Play(const std::vector<const char*>& moves, std::size_t n) {
-    Side& mover = n % 2 == 1 ? host : guest;  // the host plays Blue
+    const bool blueMoves = n % 2 == 1;
+    Side& mover = blueMoves == (HostColour() == rules::kBlue) ? host : guest;
     ASSERT_TRUE(RunUntil(host, guest, [&] { return mover.game.TakesPress(); })) << "move " << n;
     const engine::TPlayPlane& board = *mover.game.State().Plane;
     const rules::Position before = mover.game.Record().PositionAt(n - 1);
@@ -149,6 +153,21 @@ TEST_F(NetworkGameTest, WhenTheFriendLeavesTheGameStaysAndTheComputerPlaysTheirS
   ASSERT_TRUE(RunUntil(host, guest, [&] { return !host.network.Connected(); }));
   host.network.PlayOnWithout();
   ASSERT_TRUE(RunUntil(host, guest, [&] { return host.game.RecordPly() == 2; })) << "the computer did not play on";
+}
+
+class NetworkGameHostGreenTest : public NetworkGameTest {
+ protected:
+  rules::Player HostColour() const override { return rules::kGreen; }
+};
+
+TEST_F(NetworkGameHostGreenTest, AHostPlayingGreenLeavesBlueAndTheFirstMoveToTheGuest) {
+  const std::vector<const char*> moves = {"b3", "b2", "c2", "c3"};
+  ASSERT_TRUE(RunUntil(host, guest, [&] { return guest.game.TakesPress(); })) << "Blue's first move is the guest's";
+  EXPECT_FALSE(host.game.TakesPress());
+  for (std::size_t n = 1; n <= moves.size(); ++n) Play(moves, n);
+  EXPECT_EQ(host.game.Record().moves, guest.game.Record().moves);
+  EXPECT_EQ(guest.game.Record().players[rules::kBlue], "Bob (network)");
+  EXPECT_EQ(guest.game.Record().players[rules::kGreen], "Ann (network)");
 }
 
 }  // namespace
