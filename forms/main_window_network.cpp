@@ -59,13 +59,16 @@ void TForm1::FriendGone(const QString& why) {
   if (!network_.On() || network_.Connected()) return;
   const QString name = network_.FriendName();
   notice_->Say(why);
-  const QString text =
+  QString text =
       why + QStringLiteral("\n\n") +
       (network_.Hosting()
            ? tr("The game stays on the board. Play on against the computer now? Cancel waits for %1 to join again.")
            : tr("The game stays on the board. Play on against the computer now? Cancel waits while the game "
                 "tries to reach %1 again."))
           .arg(name);
+  // The code may be a new one by now (too many wrong tries): the friend needs it to come back.
+  if (network_.Hosting())
+    text += QStringLiteral("\n\n") + tr("The join code is now %1.").arg(network_.Connection()->Code());
   if (dialogs_.AskOkCancel(this, tr("Network game"), text)) network_.PlayOnWithout();
   UpdateMoveMenu();
 }

@@ -551,6 +551,10 @@ Radek %1: %2.</translation>
         <source>%1 - joining a network game</source>
         <translation>%1 - pripojuje se k sitove hre</translation>
     </message>
+    <message>
+        <source>The join code is now %1.</source>
+        <translation>Kod pro pripojeni je nyni %1.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TForm2</name>
