@@ -275,7 +275,7 @@ class Search {
         return played % 2 == 0 ? end : 1.0 - end;
       }
       rules::Move m;
-      if (clones.Any() && rng_.Random(8) == 0) {
+      if (clones.Any() && settings_.randomOneIn > 0 && rng_.Random(settings_.randomOneIn) == 0) {
         // Now and then any clone, so that the playouts do not all follow one line.
         m = rules::Move::Clone(AnyCell(clones, rng_));
       } else {

@@ -40,6 +40,8 @@ struct MonteCarloSettings {
   int playoutMoves = 10;
   // How many bubbles ahead make a playout's end worth about three quarters of a win.
   double bubbleScale = 3.0;
+  // One playout move in this many is a clone anywhere rather than the greedy move (none at 0).
+  int randomOneIn = 8;
   double exploration = 0.5;
 };
 
