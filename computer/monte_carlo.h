@@ -36,13 +36,16 @@ struct MonteCarloSettings {
   // The playout policy's moves after the tree's leaf, and one more when that leaves the
   // opponent of the searching player to move: every playout is scored with the same player
   // to move, so that the move that is about to win bubbles does not favour one side's
-  // leaves over the other's.
-  int playoutMoves = 10;
+  // leaves over the other's. Short playouts played better against Expert than long ones
+  // (docs/COMPUTER.md): a greedy game soon drifts from what either player would play, and
+  // its swings drown what the position is worth.
+  int playoutMoves = 4;
   // How many bubbles ahead make a playout's end worth about three quarters of a win.
   double bubbleScale = 3.0;
   // One playout move in this many is a clone anywhere rather than the greedy move (none at 0).
   int randomOneIn = 8;
-  double exploration = 0.5;
+  // The weight of the upper confidence bound's exploring term; results lie from 0 to 1.
+  double exploration = 0.3;
 };
 
 struct MonteCarloResult {
