@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arena/think_times.h"
+#include "computer/monte_carlo.h"
 #include "computer/thinker.h"
 #include "protocol/engine_client.h"
 
@@ -55,6 +56,51 @@ class LevelPlayer : public ArenaPlayer {
   double cpuBefore_ = 0;  // the thinker's thread's alone
   computer::Thinker thinker_;  // last: its thread calls back into the members above
 };
+
+// The Monte Carlo tree search, thinking on the match's thread: by the clock, or a fixed
+// number of rounds a move, which plays the same game again from the same seed.
+class MonteCarloPlayer : public ArenaPlayer {
+ public:
+  MonteCarloPlayer(std::chrono::milliseconds budget, std::optional<std::uint64_t> rounds) {
+    settings_.budget = rounds ? std::chrono::hours(1) : budget;
+    if (rounds) settings_.maxRounds = *rounds;
+  }
+  void NewGame(std::uint32_t seed) override { rng_.SetSeed(seed); }
+  Choice Choose(const rules::Position& pos) override {
+    const double cpuStart = ThreadCpuMs();
+    settings_.startedAt = std::chrono::steady_clock::now();
+    settings_.seed = std::uint32_t(rng_.Random(0x7FFFFFFF));
+    const std::atomic<bool> stop{false};
+    const computer::MonteCarloResult r = computer::MonteCarloBestMove(pos, settings_, stop, tree_);
+    if (!r.hasMove) throw std::logic_error("the Monte Carlo player found no move in a position that has one");
+    return {rules::WithSource(pos, r.best), ThreadCpuMs() - cpuStart};
+  }
+
+ private:
+  computer::MonteCarloSettings settings_;
+  platform::RandomGenerator rng_;
+  computer::MonteCarloTree tree_;
+};
+
+// "mcts" by the clock, "mcts:N" with N rounds a move; nothing for anything else.
+std::optional<PlayerSpec> MonteCarloSide(const std::string& text, int moveMs) {
+  constexpr std::string_view kName = "mcts";
+  if (text.rfind(kName, 0) != 0) return std::nullopt;
+  std::optional<std::uint64_t> rounds;
+  if (text.size() > kName.size()) {
+    if (text[kName.size()] != ':' || text.size() == kName.size() + 1 || text.size() > kName.size() + 10)
+      return std::nullopt;
+    std::uint64_t n = 0;
+    for (char c : text.substr(kName.size() + 1)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      n = n * 10 + std::uint64_t(c - '0');
+    }
+    if (n == 0) return std::nullopt;
+    rounds = n;
+  }
+  const std::chrono::milliseconds budget(moveMs > 0 ? moveMs : 1000);
+  return PlayerSpec(text, [budget, rounds] { return std::make_unique<MonteCarloPlayer>(budget, rounds); });
+}
 
 // One engine process, kept from game to game, started afresh after it failed.
 class EnginePlayer : public ArenaPlayer {
@@ -121,6 +167,7 @@ std::optional<PlayerSpec> EngineSide(std::string_view command, const EngineTerms
 
 std::optional<PlayerSpec> PlayerSpec::Parse(const std::string& text, int moveMs, const EngineTerms& terms) {
   if (text.rfind(kEnginePrefix, 0) == 0) return EngineSide(std::string_view(text).substr(kEnginePrefix.size()), terms);
+  if (auto monteCarlo = MonteCarloSide(text, moveMs)) return monteCarlo;
   const auto level = computer::LevelNamed(text);
   if (!level) return std::nullopt;
   const computer::SearchLimits limits = moveMs > 0 ? computer::LimitsForMoveTime(*level, std::chrono::milliseconds(moveMs))

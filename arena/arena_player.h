@@ -55,10 +55,11 @@ class PlayerSpec {
   PlayerSpec(std::string name, Factory factory, std::shared_ptr<SharedName> engineName = nullptr)
       : name_(std::move(name)), factory_(std::move(factory)), engineName_(std::move(engineName)) {}
 
-  // A level name, or "engine:" and the engine's command (its program, then its arguments,
-  // separated by spaces). `moveMs` > 0 replaces the searching levels' budgets as
-  // computer::LimitsForMoveTime shares it out; engines get the time of `terms`. Nothing for
-  // an unknown level or an empty command.
+  // A level name; "mcts", the Monte Carlo tree search, which thinks `moveMs` (1 s when 0), or
+  // "mcts:N", which plays N rounds a move whatever the time; or "engine:" and the engine's
+  // command (its program, then its arguments, separated by spaces). `moveMs` > 0 replaces the
+  // searching levels' budgets as computer::LimitsForMoveTime shares it out; engines get the
+  // time of `terms`. Nothing for an unknown level or an empty command.
   static std::optional<PlayerSpec> Parse(const std::string& text, int moveMs, const EngineTerms& terms);
 
   // The level's name; for an engine the `id name` it gave, or its program's file name until

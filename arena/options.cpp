@@ -18,12 +18,13 @@ namespace arena {
 const char* const kUsage =
     "usage: kb-arena --a LEVEL --b LEVEL [--games N] [--size CxR] [--seed S] [--move-ms MS] [--jobs J]\n"
     "                [--margin-ms MS] [--level-seed S] [--engine-log FILE] [--records DIR]\n"
-    "  LEVEL: easy, normal, hard or expert, or engine:COMMAND, an engine program speaking the\n"
-    "         engine protocol, then its arguments, separated by spaces\n"
+    "  LEVEL: easy, normal, hard or expert; mcts, the Monte Carlo tree search, thinking --move-ms,\n"
+    "         or mcts:N, N rounds a move whatever the time; or engine:COMMAND, an engine program\n"
+    "         speaking the engine protocol, then its arguments, separated by spaces\n"
     "  --games N    games to play, an even number: each opening once with A as Blue, once as Green (200)\n"
     "  --size CxR   board of C columns (3-19) and R rows (3-12) (7x7)\n"
     "  --seed S     seed of the openings and the levels' draws (1)\n"
-    "  --move-ms MS Expert's and an engine's time per move in milliseconds, Hard a fifth of it (1000)\n"
+    "  --move-ms MS Expert's, mcts's and an engine's time per move in milliseconds, Hard a fifth of it (1000)\n"
     "  --jobs J     games played at once (all cores)\n"
     "  --margin-ms MS   time an engine may take beyond --move-ms before it forfeits (500)\n"
     "  --level-seed S   the levels start every game's draws from S, as kb-engine --seed S does\n"
@@ -81,7 +82,7 @@ std::variant<PlayerSpec, std::string> ParsePlayer(const Given& given, const std:
   const std::string text = given.at(side);
   if (auto player = PlayerSpec::Parse(text, int(moveMs), terms)) return *player;
   if (text.rfind("engine:", 0) == 0) return side + ": 'engine:' wants the engine's command after it";
-  return side + ": unknown level '" + text + "' (easy, normal, hard or expert, or engine:COMMAND)";
+  return side + ": unknown level '" + text + "' (easy, normal, hard, expert, mcts, mcts:N or engine:COMMAND)";
 }
 
 }  // namespace

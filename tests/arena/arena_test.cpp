@@ -68,6 +68,10 @@ TEST(Arena, RefusesAWrongCommandLineAndSaysWhy) {
   } cases[] = {
       {{"--a", "hard"}, "both --a and --b"},
       {{"--a", "hard", "--b", "grandmaster"}, "unknown level 'grandmaster'"},
+      {{"--a", "mcts:0", "--b", "normal"}, "unknown level 'mcts:0'"},
+      {{"--a", "mcts:", "--b", "normal"}, "unknown level 'mcts:'"},
+      {{"--a", "mcts:12x", "--b", "normal"}, "unknown level 'mcts:12x'"},
+      {{"--a", "mctsx", "--b", "normal"}, "unknown level 'mctsx'"},
       {{"--a", "hard", "--b", "normal", "--games", "7"}, "even number"},
       {{"--a", "hard", "--b", "normal", "--games", "0"}, "even number"},
       {{"--a", "hard", "--b", "normal", "--games", "ten"}, "even number"},
@@ -154,6 +158,24 @@ TEST(Arena, AMatchPlaysEveryGameAndBooksItForBothSides) {
   for (int opening = 0; opening < 4; ++opening)
     for (const char* colour : {"Blue", "Green"})
       EXPECT_NE(progress.str().find("(opening " + std::to_string(opening) + ", normal as " + colour + ")"), std::string::npos);
+}
+
+// The Monte Carlo player given rounds rather than time, from the same seed on both sides, is
+// one player: each opening's two games are the same game with the colours exchanged, so
+// the score is exactly even. By the clock it plays too.
+TEST(Arena, TheMonteCarloPlayerPlaysByRoundsTheSameGameFromTheSameSeed) {
+  for (const char* a : {"mcts:60", "mcts"}) {
+    const auto parsed =
+        Parse({"--a", a, "--b", "mcts:60", "--games", "4", "--size", "5x4", "--jobs", "1", "--level-seed", "3", "--move-ms", "5"});
+    ASSERT_TRUE(std::holds_alternative<arena::MatchSettings>(parsed)) << std::get<std::string>(parsed);
+    std::ostringstream progress;
+    const arena::MatchResult r = arena::RunMatch(std::get<arena::MatchSettings>(parsed), progress);
+    EXPECT_EQ(r.wins + r.draws + r.losses, 4) << a;
+    EXPECT_GT(r.a.Moves(), 0) << a;
+    if (std::string(a) == "mcts:60") {
+      EXPECT_EQ(2 * r.wins + r.draws, 4) << progress.str();
+    }
+  }
 }
 
 TEST(Arena, WritesEveryGameAsARecordThatReadsBackToItsResult) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <random>
 
+#include "computer/levels.h"
 #include "computer/search.h"
 
 namespace {
@@ -64,6 +65,48 @@ TEST(SearchResults, FixedDepthSearchesFindThePinnedMoveValueAndPositions) {
     EXPECT_EQ(r.depth, p.depth);
     EXPECT_TRUE(r.best == p.best && r.score == p.score && r.nodes == p.nodes)
         << "found " << (r.best.jump ? "Move::Jump(" + std::to_string(r.best.from) + ", " : std::string("Move::Clone(")) << int(r.best.to)
+        << "), " << r.score << ", " << r.nodes;
+  }
+}
+
+// Hard as the game plays it, through the levels' call with its own settings (its depth,
+// its table, every move searched), its time taken away: the move it answers, with the bubble
+// named, its value and the positions it searched. Work on Expert's search and evaluation must
+// leave these as they are; a change meant for Hard changes them on purpose.
+TEST(SearchResults, HardsChoicesArePinned) {
+  const struct {
+    const char* name;
+    Position position;
+    Move move;  // as Hard answers it, the bubble that makes it named
+    int score;
+    std::uint64_t nodes;
+  } pinned[] = {
+      {"7 x 7 start", Position::Start(7, 7), Move::Clone(40, 48), 80, 2184},
+      {"7 x 7 a few moves in", EarlyGame(), Move::Clone(16, 8), 55, 7957},
+      {"7 x 7 half full, Green", Scattered(7, 7, 2, rules::kGreen, 3), Move::Clone(42, 35), 515, 29922},
+      {"7 x 7 crowded", Scattered(7, 7, 3, rules::kBlue, 12), Move::Clone(38, 32), 615, 11738},
+      {"5 x 5 sparse", Scattered(5, 5, 1, rules::kBlue, 4), Move::Clone(16, 15), 145, 1401},
+      {"9 x 8 half full", Scattered(9, 8, 2, rules::kGreen, 6), Move::Jump(25, 23), 265, 60082},
+      {"13 x 9 half full", Scattered(13, 9, 2, rules::kGreen, 13), Move::Clone(41, 28), 385, 158549},
+      {"19 x 12 crowded", Scattered(19, 12, 3, rules::kBlue, 14), Move::Clone(163, 145), 660, 387565},
+  };
+  const std::atomic<bool> stop{false};
+  computer::SearchTables tables;
+  computer::SearchLimits limits = computer::DefaultLimits(computer::Level::Hard);
+  EXPECT_EQ(limits.budget, std::chrono::milliseconds(200));
+  limits.budget = std::chrono::hours(1);
+  for (const auto& p : pinned) {
+    SCOPED_TRACE(p.name);
+    platform::RandomGenerator rng(1);
+    computer::SearchResult r;
+    const auto move = computer::ChooseMove(computer::Level::Hard, p.position, limits, stop, rng, tables, &r);
+    ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(r.depth, computer::kHardDepth);
+    EXPECT_TRUE(move->from == p.move.from && move->to == p.move.to && move->jump == p.move.jump && r.score == p.score &&
+                r.nodes == p.nodes)
+        << "found "
+        << (move->jump ? "Move::Jump(" + std::to_string(move->from) + ", " + std::to_string(move->to)
+                       : "Move::Clone(" + std::to_string(move->to) + ", " + std::to_string(move->from))
         << "), " << r.score << ", " << r.nodes;
   }
 }
