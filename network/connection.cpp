@@ -18,12 +18,12 @@ Connection::Connection(const Limits& limits, rules::Player myColour, const QStri
 
 Connection::~Connection() = default;
 
-std::unique_ptr<Connection> Connection::Host(const HostSettings& settings, QObject* parent) {
-  return std::make_unique<HostConnection>(settings, parent);
+std::unique_ptr<Connection> Connection::Host(const HostSettings& settings) {
+  return std::make_unique<HostConnection>(settings, nullptr);
 }
 
-std::unique_ptr<Connection> Connection::Join(const JoinSettings& settings, QObject* parent) {
-  return std::make_unique<GuestConnection>(settings, parent);
+std::unique_ptr<Connection> Connection::Join(const JoinSettings& settings) {
+  return std::make_unique<GuestConnection>(settings, nullptr);
 }
 
 void Connection::TellFailed(const QString& why) {

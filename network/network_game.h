@@ -50,8 +50,9 @@ class Connection : public QObject {
   Q_OBJECT
 
  public:
-  static std::unique_ptr<Connection> Host(const HostSettings& settings, QObject* parent = nullptr);
-  static std::unique_ptr<Connection> Join(const JoinSettings& settings, QObject* parent = nullptr);
+  // The caller owns the connection; it has no parent.
+  static std::unique_ptr<Connection> Host(const HostSettings& settings);
+  static std::unique_ptr<Connection> Join(const JoinSettings& settings);
   ~Connection() override;
 
   virtual bool IsHost() const = 0;
