@@ -18,7 +18,7 @@ packages=(
   dpkg-dev desktop-file-utils lintian appstream reuse shared-mime-info libglib2.0-bin man-db procps
   clang libclang-rt-14-dev
   dbus at-spi2-core python3-pyatspi
-  avahi-daemon
+  libavahi-core7 libdaemon0
   fonts-dejavu-core fonts-liberation2
 )
 
@@ -33,41 +33,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
-  # The service discovery daemon is installed for its program and its D-Bus interface only: the
-  # tests start it themselves inside a network namespace with loopback alone. Installing it must
-  # not start it on this machine's own interfaces, where it would announce the machine and send
-  # multicast out of it: a policy-rc.d that refuses every start is in place while it installs,
-  # and without the recommended packages (nss-mdns and the like) nothing else comes with it.
-  others=()
-  daemon=()
-  for p in "${missing[@]}"; do
-    if [ "$p" = avahi-daemon ]; then daemon+=("$p"); else others+=("$p"); fi
-  done
-  if [ ${#others[@]} -gt 0 ]; then
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${others[@]}"
-  fi
-  if [ ${#daemon[@]} -gt 0 ]; then
-    was_running=no
-    pgrep -x avahi-daemon >/dev/null && was_running=yes
-    policy=/usr/sbin/policy-rc.d
-    made_policy=no
-    if [ ! -e "$policy" ]; then
-      printf '#!/bin/sh\n# Refuses every service start while a package installs (scripts/setup.sh).\nexit 101\n' |
-        $sudo tee "$policy" >/dev/null
-      $sudo chmod 755 "$policy"
-      made_policy=yes
-    fi
-    status=0
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${daemon[@]}" || status=$?
-    [ "$made_policy" = no ] || $sudo rm -f "$policy"
-    [ "$status" -eq 0 ] || exit "$status"
-    # Should a start slip through anyway (an init system that ignores policy-rc.d), stop the
-    # daemon the install started; one that ran before, the desktop's own, is left alone.
-    if [ "$was_running" = no ] && pgrep -x avahi-daemon >/dev/null; then
-      echo "The install started avahi-daemon; stopping it."
-      $sudo avahi-daemon --kill || true
-    fi
-  fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# The service discovery daemon, for the discovery tests alone, which start it inside a network
+# namespace with loopback alone. It is unpacked from its package into build-avahi/, never
+# installed: so no service is registered, nothing starts it at boot or on a D-Bus request, and
+# it never announces this machine or sends multicast out of it. (Its libraries are installed
+# above.)
+avahi="$here/build-avahi"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if [ ! -x "$avahi/usr/sbin/avahi-daemon" ]; then
+  scratch="$(mktemp -d)"
+  chmod 755 "$scratch"  # apt downloads as its own user
+  (cd "$scratch" && { apt-get download -qq avahi-daemon || { $sudo apt-get update -qq && apt-get download -qq avahi-daemon; }; } &&
+    dpkg-deb -x avahi-daemon_*.deb "$avahi")
+  rm -rf "$scratch"
 fi
 
 cd "$here"

@@ -117,8 +117,8 @@ TEST_F(NetworkWindowTest, TheDialogSaysWhatIsWrongWithWhatWasTypedToJoin) {
     const char* problem;
   } cases[] = {
       {"", kCode, "Type the host's address and port, for example 192.168.1.20:5093."},
-      {"192.168.1.20", kCode, "Type the host's address and port, for example 192.168.1.20:5093."},
-      {"192.168.1.20:70000", kCode, "Type the host's address and port, for example 192.168.1.20:5093."},
+      {"127.0.0.1", kCode, "Type the host's address and port, for example 192.168.1.20:5093."},
+      {"127.0.0.1:70000", kCode, "Type the host's address and port, for example 192.168.1.20:5093."},
       {"127.0.0.1:5093", "K7QP-2MXW", "The join code is twelve letters and digits, as the host shows it."},
   };
   for (const auto& c : cases) {

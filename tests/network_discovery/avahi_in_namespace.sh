@@ -13,7 +13,8 @@
 # in CI (CI=true), which runs it as root, it fails instead of skipping.
 # Usage: avahi_in_namespace.sh TEST_PROGRAM BUS_CONFIG AVAHI_CONFIG
 set -euo pipefail
-export PATH="$PATH:/usr/sbin:/sbin"
+# The daemon unpacked by scripts/setup.sh (never installed), then the system's tools.
+export PATH="$(cd "$(dirname "$0")/../.." && pwd)/build-avahi/usr/sbin:$PATH:/usr/sbin:/sbin"
 
 if [ "${1:-}" != --inside ]; then
   skip() {
@@ -27,7 +28,7 @@ if [ "${1:-}" != --inside ]; then
   [ $# -eq 3 ] || { echo "usage: $0 TEST_PROGRAM BUS_CONFIG AVAHI_CONFIG"; exit 2; }
   [ "$(id -u)" -eq 0 ] || skip "needs root to make a network and mount namespace of its own (unshare -n -m)."
   for tool in unshare ip mount dbus-daemon dbus-send avahi-daemon timeout; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)."
+    command -v "$tool" >/dev/null || skip "$tool is not at hand (scripts/setup.sh unpacks or installs it)."
   done
   unshare -n -m true 2>/dev/null || skip "unshare -n -m is not permitted here."
   # The namespaces end with the last process in them, and with them the daemon's packets, its
