@@ -130,13 +130,11 @@ void NetworkGame::SeatPlayers() {
   const rules::Player mine = connection_->MyColour();
   game_.Reseat(mine, me_);
   game_.Reseat(rules::Player(1 - mine), friend_);
-  standIn_ = false;
 }
 
 void NetworkGame::PlayOnWithout() {
   if (!connection_ || Connected()) return;
   game_.Reseat(rules::Player(1 - connection_->MyColour()), computer_());
-  standIn_ = true;
 }
 
 void NetworkGame::Leave() {
@@ -220,7 +218,6 @@ void NetworkGame::End() {
   delete ending_.data();
   ending_ = connection_.release();
   ending_->deleteLater();
-  standIn_ = false;
 }
 
 }  // namespace game

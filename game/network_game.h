@@ -44,7 +44,6 @@ class NetworkGame : public QObject {
   void Leave();
   // Plays on against the computer while the friend is gone; the friend sits again on return.
   void PlayOnWithout();
-  bool PlaysOnWithout() const { return standIn_; }
 
   // A network game is on: hosted, joined, or waiting for the friend's return.
   bool On() const { return connection_ != nullptr; }
@@ -100,7 +99,6 @@ class NetworkGame : public QObject {
   RemotePlayer friend_;
   NetworkPerson me_;
   bool playing_ = false;  // the game was agreed once on this connection
-  bool standIn_ = false;                        // the computer plays while the friend is gone
   QString replacedWhy_;                         // the host's record replaced ours, and why
   std::optional<std::size_t> askedTarget_;      // this side asked to take back to it
   std::optional<std::size_t> friendAsked_;      // the friend asked to take back to it
