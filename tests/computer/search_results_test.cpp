@@ -111,4 +111,55 @@ TEST(SearchResults, HardsChoicesArePinned) {
   }
 }
 
+// Whole games of Hard, as the game plays it but with its time taken away, against itself and
+// against Normal with a seeded generator: the end and every move, folded into one number.
+// With the pinned searches above this holds Hard as it was while Expert changes.
+struct GameEnd {
+  int blue = 0, green = 0, moves = 0;
+  std::uint64_t movesHash = 0xcbf29ce484222325ULL;  // FNV-1a over each move's three bytes
+  bool operator==(const GameEnd&) const = default;
+};
+
+GameEnd PlayedOut(int columns, int rows, computer::Level blue, computer::Level green, std::uint32_t seed) {
+  const std::atomic<bool> stop{false};
+  computer::SearchTables tables;
+  computer::SearchLimits limits = computer::DefaultLimits(computer::Level::Hard);
+  limits.budget = std::chrono::hours(1);
+  platform::RandomGenerator rng(seed);
+  Position p = Position::Start(columns, rows);
+  GameEnd end;
+  while (!p.IsOver() && end.moves < 4 * columns * rows) {
+    const computer::Level level = p.ToMove() == rules::kBlue ? blue : green;
+    const auto move = computer::ChooseMove(level, p, limits, stop, rng, tables);
+    if (!move) break;
+    for (const std::uint8_t byte : {move->from, move->to, std::uint8_t(move->jump)})
+      end.movesHash = (end.movesHash ^ byte) * 0x100000001b3ULL;
+    p.Play(*move);
+    ++end.moves;
+  }
+  end.blue = p.Count(rules::kBlue);
+  end.green = p.Count(rules::kGreen);
+  return end;
+}
+
+TEST(SearchResults, HardsGamesArePinned) {
+  using computer::Level;
+  const struct {
+    int columns, rows;
+    Level blue, green;
+    std::uint32_t seed;
+    GameEnd end;
+  } pinned[] = {
+      {7, 7, Level::Hard, Level::Hard, 1, {15, 34, 88, 0x99d88f1c59588aa5ULL}},
+      {6, 6, Level::Hard, Level::Hard, 1, {18, 18, 67, 0x9bf582ce982f1228ULL}},
+      {7, 7, Level::Normal, Level::Hard, 2, {15, 34, 63, 0xc04d498b557f0660ULL}},
+      {9, 8, Level::Normal, Level::Hard, 4, {17, 55, 101, 0x924d294d3593aac6ULL}},
+  };
+  for (const auto& game : pinned) {
+    const GameEnd end = PlayedOut(game.columns, game.rows, game.blue, game.green, game.seed);
+    EXPECT_TRUE(end == game.end) << game.columns << " x " << game.rows << ": found {" << end.blue << ", " << end.green
+                                 << ", " << end.moves << ", 0x" << std::hex << end.movesHash << "ULL}";
+  }
+}
+
 }  // namespace
