@@ -10,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include "computer/greedy_player.h"
 #include "computer/levels.h"
 #include "rules/perft.h"
 #include "computer/search.h"
@@ -70,6 +71,22 @@ BENCHMARK(BM_ExpertSearchCrowded19x12)->Args({3, 0})->Args({3, 1})->Unit(benchma
 // Half full: the most moves a 19 × 12 position has in a game.
 void BM_ExpertSearchHalfFull19x12(benchmark::State& state) { SearchToDepth(state, Scattered(19, 12, 2, 7)); }
 BENCHMARK(BM_ExpertSearchHalfFull19x12)->Args({3, 0})->Args({3, 1})->Args({4, 1})->Unit(benchmark::kMillisecond);
+
+// The middle of a game: `plies` moves of the greedy player against itself from the start, its
+// coins seeded, so the bubbles stand in fronts and clusters as they do in play.
+rules::Position PlayedIn(int columns, int rows, int plies, std::uint32_t seed) {
+  platform::RandomGenerator rng(seed);
+  rules::Position p = rules::Position::Start(columns, rows);
+  for (int i = 0; i < plies && !p.IsOver(); ++i) p.Play(*computer::GreedyChoice(p, rng));
+  return p;
+}
+
+// A third full, where the games on the large boards turn.
+void BM_ExpertSearchMiddle19x12(benchmark::State& state) { SearchToDepth(state, PlayedIn(19, 12, 70, 5)); }
+BENCHMARK(BM_ExpertSearchMiddle19x12)->Args({4, 1})->Args({5, 1})->Unit(benchmark::kMillisecond);
+
+void BM_ExpertSearchMiddle13x9(benchmark::State& state) { SearchToDepth(state, PlayedIn(13, 9, 36, 5)); }
+BENCHMARK(BM_ExpertSearchMiddle13x9)->Args({5, 1})->Args({6, 1})->Unit(benchmark::kMillisecond);
 
 // From a stop request, set while Expert thinks without a time limit, to the search's return.
 void StopLatency(benchmark::State& state, const rules::Position& p) {

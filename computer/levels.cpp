@@ -42,6 +42,7 @@ SearchSettings SearchSettingsFor(Level level, const SearchLimits& limits) {
   s.maxDepth = level == Level::Hard ? kHardDepth : s.maxDepth;
   s.tableBytes = level == Level::Expert ? std::size_t{32} << 20 : std::size_t{4} << 20;
   s.pruneLateJumps = level == Level::Expert;
+  s.reduceLateRootMoves = level == Level::Expert;
   return s;
 }
 

@@ -89,6 +89,14 @@ int LateMoveReduction(int depth, std::size_t index, int order) {
   return index >= 10 ? 2 : 1;
 }
 
+// Expert's reductions at the root, where every move is searched: from the ninth move on by
+// one, from the thirty-third by two, once the search is four moves deep. The root's moves
+// stand in the order of the last depth's best first and then of what they win at once.
+int RootReduction(int depth, std::size_t index) {
+  if (depth < 4 || index < 8) return 0;
+  return index >= 32 && depth >= 5 ? 2 : 1;
+}
+
 // Near the leaves (two moves from them at most), a jump from the ninth move of the order on
 // that wins less than two bubbles' order is left out, once a move has been found that does not
 // lose the game. On a crowded large board such jumps are most of a position's hundreds of
@@ -274,7 +282,8 @@ int Searcher<Set>::SearchRoot(const Board<Set>& root, std::uint64_t key, int dep
   int alpha = -kInfinity;
   for (std::size_t i = 0; i < rootMoves.size(); ++i) {
     const rules::Move m = rootMoves[i];
-    const int score = SearchMove(root, key, m, i == 0, 0, depth, alpha, kInfinity, 0);
+    const int reduction = settings_.reduceLateRootMoves ? RootReduction(depth, i) : 0;
+    const int score = SearchMove(root, key, m, i == 0, reduction, depth, alpha, kInfinity, 0);
     if (stopped_) break;
     if (i == 0) firstDone = true;
     if (score > alpha) {

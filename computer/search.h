@@ -29,6 +29,10 @@ struct SearchSettings {
   EvalWeights weights;
   // Leaves out, near the leaves, the jumps late in the move order that win little (Expert).
   bool pruneLateJumps = false;
+  // Searches the root's late moves less deep first, as the other positions' late moves are
+  // (Expert): on a large board the root has hundreds of moves, each searched to the depth
+  // less one, and most of them only to be refuted.
+  bool reduceLateRootMoves = false;
 };
 
 struct SearchResult {
