@@ -49,12 +49,14 @@ void BM_PerftFromTheStart(benchmark::State& state) {
 BENCHMARK(BM_PerftFromTheStart)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // Expert's search to a fixed depth, so that each run visits the same positions: every move
-// searched (the second argument 0), comparable with searches of before the late jumps were
-// left out, or as Expert plays (1).
+// searched at full depth (the second argument 0), comparable with searches of before the late
+// jumps were left out; late jumps left out near the leaves (1), as Expert played before its
+// root's late moves were searched less deep; and as Expert plays (2).
 void SearchToDepth(benchmark::State& state, const rules::Position& p) {
   computer::SearchSettings s = computer::SearchSettingsFor(computer::Level::Expert, {std::chrono::hours(1)});
   s.maxDepth = int(state.range(0));
-  s.pruneLateJumps = state.range(1) != 0;
+  s.pruneLateJumps = state.range(1) >= 1;
+  s.reduceLateRootMoves = state.range(1) >= 2;
   const std::atomic<bool> stop{false};
   computer::TranspositionTable table(s.tableBytes);
   std::uint64_t nodes = 0;
@@ -63,14 +65,14 @@ void SearchToDepth(benchmark::State& state, const rules::Position& p) {
 }
 
 void BM_ExpertSearch7x7(benchmark::State& state) { SearchToDepth(state, EarlyGame()); }
-BENCHMARK(BM_ExpertSearch7x7)->Args({6, 0})->Args({6, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpertSearch7x7)->Args({6, 0})->Args({6, 1})->Args({6, 2})->Unit(benchmark::kMillisecond);
 
 void BM_ExpertSearchCrowded19x12(benchmark::State& state) { SearchToDepth(state, Crowded(19, 12, 7)); }
-BENCHMARK(BM_ExpertSearchCrowded19x12)->Args({3, 0})->Args({3, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpertSearchCrowded19x12)->Args({3, 0})->Args({3, 1})->Args({4, 2})->Unit(benchmark::kMillisecond);
 
 // Half full: the most moves a 19 × 12 position has in a game.
 void BM_ExpertSearchHalfFull19x12(benchmark::State& state) { SearchToDepth(state, Scattered(19, 12, 2, 7)); }
-BENCHMARK(BM_ExpertSearchHalfFull19x12)->Args({3, 0})->Args({3, 1})->Args({4, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpertSearchHalfFull19x12)->Args({3, 0})->Args({3, 1})->Args({4, 1})->Args({4, 2})->Unit(benchmark::kMillisecond);
 
 // The middle of a game: `plies` moves of the greedy player against itself from the start, its
 // coins seeded, so the bubbles stand in fronts and clusters as they do in play.
@@ -83,10 +85,10 @@ rules::Position PlayedIn(int columns, int rows, int plies, std::uint32_t seed) {
 
 // A third full, where the games on the large boards turn.
 void BM_ExpertSearchMiddle19x12(benchmark::State& state) { SearchToDepth(state, PlayedIn(19, 12, 70, 5)); }
-BENCHMARK(BM_ExpertSearchMiddle19x12)->Args({4, 1})->Args({5, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpertSearchMiddle19x12)->Args({5, 1})->Args({5, 2})->Args({6, 2})->Unit(benchmark::kMillisecond);
 
 void BM_ExpertSearchMiddle13x9(benchmark::State& state) { SearchToDepth(state, PlayedIn(13, 9, 36, 5)); }
-BENCHMARK(BM_ExpertSearchMiddle13x9)->Args({5, 1})->Args({6, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpertSearchMiddle13x9)->Args({6, 1})->Args({6, 2})->Args({7, 2})->Unit(benchmark::kMillisecond);
 
 // From a stop request, set while Expert thinks without a time limit, to the search's return.
 void StopLatency(benchmark::State& state, const rules::Position& p) {
