@@ -54,7 +54,7 @@ def main(paths):
         lines.append(last[-1])
     (a, b), w, d, l = merged(lines)
     score, low, high = interval(w, d, l)
-    print(f"{a} vs {b}: {w + d + l} games in {len(paths)} runs: {w} wins, {d} draws, {l} losses, "
+    print(f"{a} vs {b}: {w + d + l} games in {len(paths)} run{'' if len(paths) == 1 else 's'}: {w} wins, {d} draws, {l} losses, "
           f"score {100 * score:.1f} % (95 % interval {100 * low:.1f} to {100 * high:.1f} %), "
           f"Elo {elo(min(max(score, low), high)):+.0f} ({elo(low):+.0f} to {elo(high):+.0f})")
 
