@@ -54,8 +54,10 @@ def main(paths):
         lines.append(last[-1])
     (a, b), w, d, l = merged(lines)
     score, low, high = interval(w, d, l)
+    # A score of 100 % or 0 % is taken as half a game short of it for the interval and the
+    # Elo, as kb-arena takes it; the interval shown still reaches the score itself.
     print(f"{a} vs {b}: {w + d + l} games in {len(paths)} run{'' if len(paths) == 1 else 's'}: {w} wins, {d} draws, {l} losses, "
-          f"score {100 * score:.1f} % (95 % interval {100 * low:.1f} to {100 * high:.1f} %), "
+          f"score {100 * score:.1f} % (95 % interval {100 * min(low, score):.1f} to {100 * max(high, score):.1f} %), "
           f"Elo {elo(min(max(score, low), high)):+.0f} ({elo(low):+.0f} to {elo(high):+.0f})")
 
 
