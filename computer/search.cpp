@@ -89,9 +89,10 @@ int LateMoveReduction(int depth, std::size_t index, int order) {
   return index >= 10 ? 2 : 1;
 }
 
-// Expert's reductions at the root, where every move is searched: from the ninth move on by
-// one, from the thirty-third by two, once the search is four moves deep. The root's moves
-// stand in the order of the last depth's best first and then of what they win at once.
+// Expert's reductions at the root, where every move is searched: once the search is four
+// moves deep, from the ninth move on by one; five moves deep, from the thirty-third by two.
+// The root's moves stand in the order of the last depth's best first and then of what they
+// win at once.
 int RootReduction(int depth, std::size_t index) {
   if (depth < 4 || index < 8) return 0;
   return index >= 32 && depth >= 5 ? 2 : 1;

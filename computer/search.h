@@ -5,10 +5,9 @@
 // Alpha-beta search for the searching levels: principal variation search with iterative
 // deepening, a transposition table, moves tried in the order of the table's move, the
 // bubbles they win, killer moves and history, late moves searched less deep first, and (for
-// Expert) late jumps that win little left out near the leaves and the root's late moves
-// searched less deep first too. All its state lives in one
-// call and the table it is given (emptied first), so searches with tables of their own may
-// run on several threads at once.
+// Expert) late jumps that win little left out near the leaves and the root's late moves searched
+// less deep first too. All its state lives in one call and the table it is given (emptied
+// first), so searches with tables of their own may run on several threads at once.
 #include <atomic>
 #include <chrono>
 #include <cstdint>

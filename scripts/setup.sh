@@ -28,9 +28,9 @@ for p in "${packages[@]}"; do
 done
 # The discovery tests run `ip` in a network namespace of their own.
 command -v ip >/dev/null || missing+=(iproute2)
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
@@ -42,14 +42,21 @@ fi
 # it never announces this machine or sends multicast out of it. (Its libraries are installed
 # above.)
 avahi="$here/build-avahi"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-if [ ! -x "$avahi/usr/sbin/avahi-daemon" ]; then
+# The daemon of the same version as its library, unpacked again when the library changes.
+version="$(dpkg-query -W -f='${Version}' libavahi-core7)"
+if [ "$(cat "$avahi/version" 2>/dev/null)" != "$version" ]; then
   scratch="$(mktemp -d)"
-  chmod 755 "$scratch"  # apt downloads as its own user
-  (cd "$scratch" && { apt-get download -qq avahi-daemon || { $sudo apt-get update -qq && apt-get download -qq avahi-daemon; }; } &&
-    dpkg-deb -x avahi-daemon_*.deb "$avahi")
-  rm -rf "$scratch"
+  # Run as root, apt downloads as its own user, which must be able to write here.
+  if [ "$(id -u)" -eq 0 ] && id _apt >/dev/null 2>&1; then chown _apt "$scratch"; fi
+  (cd "$scratch" && { apt-get download -qq "avahi-daemon=$version" ||
+    { $sudo apt-get update -qq && apt-get download -qq "avahi-daemon=$version"; }; })
+  # Unpacked beside the old one and renamed into place whole: a download or an unpacking cut
+  # short leaves no half daemon for the tests to run.
+  rm -rf "$avahi.new"
+  dpkg-deb -x "$scratch"/avahi-daemon_*.deb "$avahi.new"
+  echo "$version" > "$avahi.new/version"
+  rm -rf "$avahi" "$scratch"
+  mv "$avahi.new" "$avahi"
 fi
 
 cd "$here"

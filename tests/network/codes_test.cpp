@@ -48,18 +48,20 @@ TEST(JoinCode, ReadsACodeAsAPersonTypesIt) {
   EXPECT_EQ(NormalCode(QStringLiteral("K7QP-2MXW-9D3Ž")), std::nullopt);
 }
 
+// Addresses here are only read, never connected to; those of other machines are from the
+// ranges kept for documentation (192.0.2.0/24, 2001:db8::/32), which reach no one.
 TEST(JoinAddress, ReadsAnAddressWithItsPort) {
   using Parsed = std::optional<std::pair<QString, quint16>>;
   struct Case {
     const char* text;
     Parsed parsed;
   } cases[] = {
-      {"192.168.1.20:5000", std::pair{QStringLiteral("192.168.1.20"), quint16(5000)}},
+      {"192.0.2.20:5000", std::pair{QStringLiteral("192.0.2.20"), quint16(5000)}},
       {" kitchen-pc.local:65535 ", std::pair{QStringLiteral("kitchen-pc.local"), quint16(65535)}},
       {"[::1]:1", std::pair{QStringLiteral("::1"), quint16(1)}},
       {"[fe80::1:2]:4000", std::pair{QStringLiteral("fe80::1:2"), quint16(4000)}},
       {"::1:4000", std::nullopt},          // an IPv6 address needs its brackets
-      {"[192.168.1.1]:4000", std::nullopt},
+      {"[192.0.2.1]:4000", std::nullopt},
       {"host:0", std::nullopt},
       {"host:65536", std::nullopt},
       {"host:080", std::nullopt},
@@ -75,7 +77,7 @@ TEST(JoinAddress, ReadsAnAddressWithItsPort) {
 }
 
 TEST(JoinAddress, AHostShowsTheAddressesAFriendCanUse) {
-  const QHostAddress v4(QStringLiteral("192.168.1.20")), v6(QStringLiteral("2001:db8::7")),
+  const QHostAddress v4(QStringLiteral("192.0.2.20")), v6(QStringLiteral("2001:db8::7")),
       linkLocal(QStringLiteral("fe80::1")), loop4(QHostAddress::LocalHost), loop6(QHostAddress::LocalHostIPv6);
   const QList<QHostAddress> machine{loop4, v4, loop6, linkLocal, v6};
   struct Case {
